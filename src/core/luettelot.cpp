@@ -1,0 +1,7 @@
+#include "core/luettelot.h"
+
+namespace ulvera {
+
+Luettelot rakennaLuettelot() { return Luettelot{}; }
+
+}  // namespace ulvera

@@ -1,0 +1,66 @@
+#pragma once
+// All variable state of one game. A new game or a load replaces it whole.
+
+#include <array>
+#include <cstdint>
+
+#include "core/tietueet.h"
+#include "core/vakiot.h"
+
+namespace ulvera {
+
+template <typename T, std::size_t A, std::size_t B>
+using Taulu2 = std::array<std::array<T, B>, A>;
+template <typename T, std::size_t A, std::size_t B, std::size_t C>
+using Taulu3 = std::array<Taulu2<T, B, C>, A>;
+
+struct Maailma {
+  bool kaynnissa = false;  // a game has been started or loaded
+
+  // Teams 1..16; team 0 is the scratch team whose slots hold freshly rolled recruits.
+  std::array<Joukkue, 17> joukkueet{};
+  std::array<Gladiaattori, 21> varvattavat{};        // recruit pool 1..varvattavia
+  std::array<Gladiaattori, 11> kaikkien_aikojen{};   // best killers 1..10
+
+  // Calendar, turn and battle.
+  int16_t kuukausi = 0;
+  int16_t vuosi = 0;
+  int16_t kuukauden_rotu = 0;
+  int16_t vaikeus = vaikeus_normaali;
+  int16_t nykyjoukkue = 0;
+  int16_t nykyglad = 0;
+  int16_t vastustaja = 0;
+  int16_t lomake_joukkue = 0;
+  int16_t lomake_glad = 0;
+  int16_t katseltava = 0;
+  int16_t kierros = 0;
+  int16_t kauppatila = 0;
+  std::array<int16_t, 8> kuukauden_tarjoukset{};  // shop category 1..7 -> row on offer
+
+  // Recruitment auction.
+  int16_t varvays = 0;
+  int16_t tarjousvuoro = 0;
+  int16_t tarjouskierros = 0;
+  int16_t varvattavia = 0;
+  int16_t varvays_ohitetaan = 0;
+
+  // Season tables.
+  Taulu2<int16_t, 5, 5> sarjapaikat{};            // [place][division] -> team
+  std::array<Taulu3<int16_t, 3, 7, 5>, 3> otteluohjelma{};  // [side][match][round][division] -> team
+  Taulu2<int16_t, 3, 5> sarja_pelattu{};          // [match][division]
+  Taulu2<int16_t, 3, 5> sarja_voittaja{};         // [match][division] -> winning side
+  Taulu2<int16_t, 5, 5> sarjataulukko{};          // [rank][division] -> team
+  Taulu3<int16_t, 3, 9, 5> cupkaavio{};           // [side][match][round] -> team
+  std::array<int16_t, 9> cup_pelattu{};
+  std::array<int16_t, 17> muodostelma_valmis{};
+  std::array<int16_t, 17> merkit{};
+};
+
+// Lowest team index 1..16 whose `tietokone` equals v, or 0 when there is none;
+// v = 0 gives the first human team.
+int16_t ensimmainenJoukkue(const Maailma& maailma, int16_t tietokone);
+
+// Teams 1..16 managed by a human player.
+int16_t ihmispelaajia(const Maailma& maailma);
+
+}  // namespace ulvera

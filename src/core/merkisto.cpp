@@ -1,0 +1,98 @@
+#include "core/merkisto.h"
+
+#include <array>
+
+namespace ulvera {
+namespace {
+
+constexpr char32_t korvike = U'\uFFFD';
+
+// Bytes 0x80..0x9F of Windows-1252; the rest of the upper half equals Latin-1.
+constexpr std::array<char32_t, 32> ylaosa = {
+    U'\u20AC', korvike,   U'\u201A', U'\u0192', U'\u201E', U'\u2026', U'\u2020', U'\u2021',
+    U'\u02C6', U'\u2030', U'\u0160', U'\u2039', U'\u0152', korvike,   U'\u017D', korvike,
+    korvike,   U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
+    U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', korvike,   U'\u017E', U'\u0178'};
+
+void lisaaUtf8(std::string& kohde, char32_t m) {
+  auto tavu = [&](char32_t arvo) { kohde.push_back(static_cast<char>(arvo)); };
+  if (m < 0x80) {
+    tavu(m);
+  } else if (m < 0x800) {
+    tavu(0xC0 | (m >> 6));
+    tavu(0x80 | (m & 0x3F));
+  } else if (m < 0x10000) {
+    tavu(0xE0 | (m >> 12));
+    tavu(0x80 | ((m >> 6) & 0x3F));
+    tavu(0x80 | (m & 0x3F));
+  } else {
+    tavu(0xF0 | (m >> 18));
+    tavu(0x80 | ((m >> 12) & 0x3F));
+    tavu(0x80 | ((m >> 6) & 0x3F));
+    tavu(0x80 | (m & 0x3F));
+  }
+}
+
+}  // namespace
+
+std::optional<unsigned char> cp1252Tavu(char32_t merkki) {
+  if (merkki < 0x80 || (merkki >= 0xA0 && merkki <= 0xFF)) return static_cast<unsigned char>(merkki);
+  for (std::size_t i = 0; i < ylaosa.size(); ++i) {
+    if (ylaosa[i] == merkki && merkki != korvike) return static_cast<unsigned char>(0x80 + i);
+  }
+  return std::nullopt;
+}
+
+char32_t cp1252Merkki(unsigned char tavu) {
+  if (tavu >= 0x80 && tavu < 0xA0) return ylaosa[tavu - 0x80];
+  return tavu;
+}
+
+std::u32string utf8Merkit(std::string_view utf8) {
+  std::u32string merkit;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    const std::size_t jatko = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : 9;
+    char32_t m = jatko == 0 ? b : jatko == 1 ? (b & 0x1F) : jatko == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ehja = jatko < 9 && i + jatko < utf8.size();
+    for (std::size_t k = 1; ehja && k <= jatko; ++k) {
+      const auto c = static_cast<unsigned char>(utf8[i + k]);
+      ehja = (c & 0xC0) == 0x80;
+      m = (m << 6) | (c & 0x3F);
+    }
+    merkit.push_back(ehja ? m : korvike);
+    i += ehja ? jatko + 1 : 1;
+  }
+  return merkit;
+}
+
+std::string merkitUtf8(std::u32string_view merkit) {
+  std::string tulos;
+  for (char32_t m : merkit) lisaaUtf8(tulos, m);
+  return tulos;
+}
+
+std::optional<std::string> utf8Cp1252(std::string_view utf8) {
+  std::string tulos;
+  for (char32_t m : utf8Merkit(utf8)) {
+    const auto tavu = cp1252Tavu(m);
+    if (!tavu) return std::nullopt;
+    tulos.push_back(static_cast<char>(*tavu));
+  }
+  return tulos;
+}
+
+std::string utf8Cp1252Korvaten(std::string_view utf8) {
+  std::string tulos;
+  for (char32_t m : utf8Merkit(utf8)) tulos.push_back(static_cast<char>(cp1252Tavu(m).value_or('?')));
+  return tulos;
+}
+
+std::string cp1252Utf8(std::string_view tavut) {
+  std::string tulos;
+  for (char c : tavut) lisaaUtf8(tulos, cp1252Merkki(static_cast<unsigned char>(c)));
+  return tulos;
+}
+
+}  // namespace ulvera

@@ -1,0 +1,29 @@
+#pragma once
+// One running program: the world state, its dice, the screen model and the way to
+// the player. The rules are free functions over Peli&.
+
+#include <cstdint>
+
+#include "core/luettelot.h"
+#include "core/maailma.h"
+#include "core/noppa.h"
+#include "ui/esitys.h"
+#include "ui/naytto.h"
+
+namespace ulvera {
+
+struct Peli {
+  Peli(const Luettelot& luettelot_, Esitys& esitys_, uint32_t siemen)
+      : luettelot(luettelot_), esitys(esitys_), noppa(siemen) {}
+
+  const Luettelot& luettelot;
+  Esitys& esitys;
+  Noppa noppa;
+  Maailma maailma;
+  Naytto naytto;
+};
+
+// Shows a text on the commentary line, replacing what was there.
+inline void naytaKommentti(Peli& peli, std::string teksti) { peli.naytto.teksti = std::move(teksti); }
+
+}  // namespace ulvera

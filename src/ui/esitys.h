@@ -1,0 +1,44 @@
+#pragma once
+// The only way the rules talk to the player in the middle of an operation: modal
+// messages, questions and dialogs. The desktop game answers with real dialogs, the
+// tests and the simulator with a scripted stand-in.
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace ulvera {
+
+struct Tiedostokysely {
+  std::string otsikko;
+  std::string oletuspaate;  // default extension without the dot, e.g. "UL5"
+  std::string suodatin;     // "Ulvera-pelit (*.UL5)|*.UL5" style: description|pattern pairs
+};
+
+class Esitys {
+ public:
+  virtual ~Esitys() = default;
+
+  // Message box with OK; an empty title means the program title.
+  virtual void naytaViesti(const std::string& teksti, const std::string& otsikko = {}) = 0;
+  // Yes/No question with the question icon; true for Yes.
+  virtual bool kysy(const std::string& teksti, const std::string& otsikko = {}) = 0;
+  // Input box; the empty text when cancelled.
+  virtual std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
+                                 const std::string& oletus) = 0;
+  // Choice dialog: 1..4 for the options (empty captions are hidden), 5 for "Peruuta".
+  virtual int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) = 0;
+  // The modal text page with a fixed-pitch text.
+  virtual void naytaSivu(const std::string& teksti, const std::string& otsikko) = 0;
+  // File dialogs: a path, or nothing when cancelled.
+  virtual std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) = 0;
+  virtual std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) = 0;
+  // The in-game help page.
+  virtual void naytaOhje() = 0;
+  // Hourglass pointer during long operations.
+  virtual void odotuskursori(bool paalla) = 0;
+};
+
+inline constexpr int valinta_peruuta = 5;
+
+}  // namespace ulvera

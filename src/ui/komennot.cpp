@@ -1,0 +1,75 @@
+#include "ui/komennot.h"
+
+#include <string>
+
+#include "core/ohjelma.h"
+#include "core/peli.h"
+#include "core/vakiot.h"
+
+namespace ulvera {
+namespace {
+
+constexpr std::array vaikeudet = {Komento::VaikeusHelppo, Komento::VaikeusNormaali, Komento::VaikeusVaikea,
+                                  Komento::VaikeusMahdoton};
+
+void asetaVaikeus(Peli& peli, int16_t vaikeus) {
+  peli.maailma.vaikeus = vaikeus;
+  paivitaVaikeusvalikko(peli);
+}
+
+}  // namespace
+
+void paivitaVaikeusvalikko(Peli& peli) {
+  for (std::size_t i = 0; i < vaikeudet.size(); ++i) {
+    peli.naytto.tila(vaikeudet[i]).rastitettu = static_cast<int>(i) - 1 == peli.maailma.vaikeus;
+  }
+}
+
+std::string tietojaTeksti() {
+  return ohjelmanOtsikko() + " " + std::string{ohjelman_versio} + std::string{ohjelman_paivays} +
+         "\n\n"
+         "Gladiaattoriliiga Riimukallion areenoilla.\n"
+         "Tämä laitos on kirjoitettu uudelleen Qt 6:lla.\n"
+         "\n"
+         "Ohjelmointi: Ulveran kehitysryhmä\n"
+         "Käyttöliittymä: Qt 6 (LGPL)";
+}
+
+void valikkokomento(Peli& peli, Komento komento) {
+  switch (komento) {
+    case Komento::VaikeusHelppo:
+      return asetaVaikeus(peli, vaikeus_helppo);
+    case Komento::VaikeusNormaali:
+      return asetaVaikeus(peli, vaikeus_normaali);
+    case Komento::VaikeusVaikea:
+      return asetaVaikeus(peli, vaikeus_vaikea);
+    case Komento::VaikeusMahdoton:
+      return asetaVaikeus(peli, vaikeus_mahdoton);
+    case Komento::Lopeta:
+      peli.naytto.ohjelma_loppuu = true;
+      return;
+    case Komento::Ohje:
+      return peli.esitys.naytaOhje();
+    case Komento::Tietoja:
+      return peli.esitys.naytaViesti(tietojaTeksti(), "Tietoja...");
+    default:
+      return;  // the entries of the later game screens
+  }
+}
+
+void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
+  switch (nappi) {
+    case NimiIkkunanNappi::UusiPeli:
+      peli.maailma = Maailma{};
+      paivitaVaikeusvalikko(peli);
+      peli.naytto.ikkuna = Ikkuna::Paa;
+      return;
+    case NimiIkkunanNappi::AvaaPeli:
+      return;
+    case NimiIkkunanNappi::Poistu:
+      peli.naytto.ohjelma_loppuu = true;
+      return;
+  }
+}
+
+}  // namespace ulvera

@@ -1,0 +1,22 @@
+#pragma once
+// Entry points for the menu bar and the title window. Each runs to the next point
+// where the game waits for the player and leaves the result in the screen model.
+
+#include "ui/valikko.h"
+
+namespace ulvera {
+
+struct Peli;
+
+enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2 };
+
+void valikkokomento(Peli& peli, Komento komento);
+void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
+
+// Ticks exactly the difficulty entry of the current difficulty.
+void paivitaVaikeusvalikko(Peli& peli);
+
+// The About box text: the program title and version line, then our credits.
+std::string tietojaTeksti();
+
+}  // namespace ulvera

@@ -1,0 +1,97 @@
+#pragma once
+// The screen model: what every window, panel and control shows right now. The
+// rules write it; the desktop view only draws it, so tests can assert on what the
+// player sees without a window.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vakiot.h"
+#include "ui/valikko.h"
+
+namespace ulvera {
+
+// Screen codes: which working panel is active and how clicks and keys are read.
+enum class Ruutu : int16_t {
+  Taistelu = 0,
+  AmpumisKohde = 1,
+  Kaupunki = 2,
+  Kauppa = 3,
+  Huutokauppa = 5,
+  Koulu = 8,
+  Maagi = 10,
+  LoitsuKohde = 12,
+  Muodostelma = 14,
+  MuutJoukkueet = 15,
+};
+
+enum class Ikkuna : int16_t { Nimi, Paa };
+
+// The working panel shown in the main window's stack.
+enum class Paneeli : int16_t { Areena, Kaupunki, Lista, Koulu, Muodostelma };
+
+struct Nappi {
+  std::string teksti;
+  bool kaytossa = true;
+  bool nakyva = true;
+};
+
+struct Valikkotila {
+  bool kaytossa = true;
+  bool rastitettu = false;
+  std::string teksti;  // empty: the caption of the menu table
+};
+
+struct Otsikkorivi {
+  std::array<std::string, 4> tekstit;  // team, date and round, money, race of the month
+  std::array<Vari, 2> ruudut{vaaleanharmaa, vaaleanharmaa};  // the two small squares
+};
+
+// fcity
+struct Kaupunkipaneeli {
+  std::array<Nappi, 12> cityb;
+  std::string johtop_labeli;
+};
+
+// fkauppa: the shop, inn and mage lists share it.
+struct Listapaneeli {
+  std::string saalis;
+  std::string kauppaselo;
+  std::vector<std::string> kauppalista;
+  int valittu_rivi = -1;
+  std::array<Nappi, 11> kauppab;
+};
+
+// fadv: the school's choices; advbutton(0) is the way out.
+struct Koulupaneeli {
+  std::vector<Nappi> advbutton;
+};
+
+struct Naytto {
+  Naytto();
+
+  Ruutu koodi = Ruutu::Huutokauppa;
+  Ikkuna ikkuna = Ikkuna::Nimi;
+  Paneeli paneeli = Paneeli::Kaupunki;
+  bool lomake_nakyva = false;  // Frame1, the gladiator sheet
+  bool tahtayskursori = false;  // crosshair while a target is chosen
+  bool ohjelma_loppuu = false;  // the program is to close
+
+  Otsikkorivi otsikkorivi;
+  std::string teksti;  // the commentary line of Frame2
+
+  std::array<bool, 6> valikot_kaytossa{true, true, true, true, true, true};
+  std::array<Valikkotila, komentoja> valikko{};
+
+  Kaupunkipaneeli kaupunki;
+  Listapaneeli lista;
+  Koulupaneeli koulu;
+
+  Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
+  const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }
+  bool& valikkoKaytossa(Valikkonumero v) { return valikot_kaytossa[static_cast<std::size_t>(v)]; }
+};
+
+}  // namespace ulvera

@@ -1,0 +1,68 @@
+#include "ui/skriptattu_esitys.h"
+
+#include "core/ohjelma.h"
+
+namespace ulvera {
+
+template <typename T>
+T SkriptattuEsitys::seuraava(std::deque<T>& jono, T oletus) {
+  if (jono.empty()) {
+    ++vastaamattomat;
+    return oletus;
+  }
+  T vastaus = std::move(jono.front());
+  jono.pop_front();
+  return vastaus;
+}
+
+void SkriptattuEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko) {
+  tapahtumat.push_back({Laji::Viesti, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko});
+}
+
+bool SkriptattuEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
+  tapahtumat.push_back({Laji::Kysymys, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko});
+  return seuraava(kyllaEi, false);
+}
+
+std::string SkriptattuEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko,
+                                         const std::string&) {
+  tapahtumat.push_back({Laji::Tekstikysely, kehote, otsikko});
+  return seuraava(tekstit, std::string{});
+}
+
+int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) {
+  std::string rivit;
+  for (const auto& v : vaihtoehdot) {
+    if (!v.empty()) rivit += (rivit.empty() ? "" : "\n") + v;
+  }
+  tapahtumat.push_back({Laji::Valinta, rivit, otsikko});
+  return seuraava(valinnat, valinta_peruuta);
+}
+
+void SkriptattuEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) {
+  tapahtumat.push_back({Laji::Sivu, teksti, otsikko});
+}
+
+std::optional<std::string> SkriptattuEsitys::avaaTiedosto(const Tiedostokysely& kysely) {
+  tapahtumat.push_back({Laji::Avaus, kysely.suodatin, kysely.otsikko});
+  return seuraava(tiedostot, std::optional<std::string>{});
+}
+
+std::optional<std::string> SkriptattuEsitys::tallennaTiedosto(const Tiedostokysely& kysely) {
+  tapahtumat.push_back({Laji::Tallennus, kysely.suodatin, kysely.otsikko});
+  return seuraava(tiedostot, std::optional<std::string>{});
+}
+
+void SkriptattuEsitys::naytaOhje() { tapahtumat.push_back({Laji::Ohje, {}, {}}); }
+
+void SkriptattuEsitys::odotuskursori(bool paalla) { odotuskursoriPaalla = paalla; }
+
+std::vector<std::string> SkriptattuEsitys::tekstitLajia(Laji laji) const {
+  std::vector<std::string> tulos;
+  for (const auto& t : tapahtumat) {
+    if (t.laji == laji) tulos.push_back(t.teksti);
+  }
+  return tulos;
+}
+
+}  // namespace ulvera

@@ -1,0 +1,54 @@
+#pragma once
+// A presentation without windows: answers questions from queues and records
+// everything it was asked to show. Used by the tests and the headless simulator.
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/esitys.h"
+
+namespace ulvera {
+
+class SkriptattuEsitys : public Esitys {
+ public:
+  enum class Laji { Viesti, Kysymys, Tekstikysely, Valinta, Sivu, Avaus, Tallennus, Ohje };
+
+  struct Tapahtuma {
+    Laji laji;
+    std::string teksti;
+    std::string otsikko;
+  };
+
+  // Answers, taken in order. An unanswered question gets No, "", "Peruuta" or
+  // cancel, and is counted in vastaamattomat.
+  std::deque<bool> kyllaEi;
+  std::deque<std::string> tekstit;
+  std::deque<int> valinnat;
+  std::deque<std::optional<std::string>> tiedostot;
+
+  std::vector<Tapahtuma> tapahtumat;
+  int vastaamattomat = 0;
+  bool odotuskursoriPaalla = false;
+
+  void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
+  bool kysy(const std::string& teksti, const std::string& otsikko) override;
+  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
+                         const std::string& oletus) override;
+  int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) override;
+  void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
+  std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
+  std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
+  void naytaOhje() override;
+  void odotuskursori(bool paalla) override;
+
+  // The texts of the recorded events of one kind, in order.
+  std::vector<std::string> tekstitLajia(Laji laji) const;
+
+ private:
+  template <typename T>
+  T seuraava(std::deque<T>& jono, T oletus);
+};
+
+}  // namespace ulvera
