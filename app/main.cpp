@@ -1,0 +1,19 @@
+// The desktop game.
+
+#include <QApplication>
+#include <chrono>
+
+#include "ui/qt/sovellus.h"
+
+int main(int argc, char** argv) {
+  QApplication sovellus(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Ulvera 5"));
+  QApplication::setOrganizationName(QStringLiteral("Ulvera"));
+
+  // Every game differs: the dice are seeded from the clock.
+  const auto kello = std::chrono::system_clock::now().time_since_epoch().count();
+  ulvera::qt::Sovellus peli(static_cast<uint32_t>(kello));
+  QObject::connect(&peli, &ulvera::qt::Sovellus::lopetus, &sovellus, &QApplication::quit, Qt::QueuedConnection);
+  peli.kaynnista();
+  return QApplication::exec();
+}

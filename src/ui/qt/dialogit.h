@@ -1,0 +1,57 @@
+#pragma once
+// The small modal windows: the text page, the choice dialog, the cup-bracket
+// window and the help page.
+
+#include <QDialog>
+#include <array>
+#include <string>
+
+class QLabel;
+class QPushButton;
+class QListWidget;
+class QTextBrowser;
+
+namespace ulvera::qt {
+
+// battleki: a preformatted fixed-pitch page with an OK button.
+class Tekstisivu : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tekstisivu(QWidget* isanta);
+  void nayta(const QString& teksti, const QString& otsikko);
+
+ private:
+  QLabel* label1_;
+};
+
+// battleva: up to four options and "Peruuta"; the answer is 1..4, or 5 for cancel.
+class Valintaikkuna : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Valintaikkuna(QWidget* isanta);
+  int kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot);
+
+ private:
+  std::array<QPushButton*, 5> napit_{};
+  int vastaus_ = 5;
+};
+
+// acuppi: the cup bracket of the year.
+class Cupikkuna : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Cupikkuna(QWidget* isanta);
+};
+
+// The in-game help: chapters on the left, the text on the right.
+class Ohjeikkuna : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Ohjeikkuna(QWidget* isanta);
+
+ private:
+  QListWidget* luvut_;
+  QTextBrowser* teksti_;
+};
+
+}  // namespace ulvera::qt

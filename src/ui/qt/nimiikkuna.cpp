@@ -1,0 +1,74 @@
+#include "ui/qt/nimiikkuna.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+
+#include "core/ohjelma.h"
+#include "ui/qt/tyyli.h"
+
+namespace ulvera::qt {
+
+Kuvapinta::Kuvapinta(const QString& polku, QSize luonnollinen, QWidget* isa)
+    : QWidget(isa), polku_(polku), luonnollinen_(luonnollinen) {
+  setMinimumSize(luonnollinen / 3);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void Kuvapinta::paintEvent(QPaintEvent*) {
+  QPainter maalari(this);
+  QSvgRenderer kuva(polku_);
+  if (!kuva.isValid()) return;
+  QSize koko = luonnollinen_.scaled(size(), Qt::KeepAspectRatio);
+  const QRect alue(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), koko);
+  kuva.render(&maalari, alue);
+}
+
+NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
+  setObjectName(QStringLiteral("Ulvera4"));
+  setWindowTitle(qs(ikkunanOtsikko()));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+  asetaTausta(this, QColor(24, 16, 40), Qt::white);
+
+  auto* picture1 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/vasen.svg"), {293, 502}, this);
+  picture1->setObjectName(QStringLiteral("Picture1"));
+  auto* picture2 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/oikea.svg"), {251, 513}, this);
+  picture2->setObjectName(QStringLiteral("Picture2"));
+
+  auto* label1 = new QLabel(qs(ohjelmanOtsikko()), this);
+  label1->setObjectName(QStringLiteral("Label1"));
+  label1->setFont(kommenttifontti(36));
+  label1->setAlignment(Qt::AlignCenter);
+  asetaTausta(label1, QColor(24, 16, 40), QColor(255, 210, 120));
+
+  const std::array<const char*, 3> tekstit = {"Aloita uusi peli", "Avaa talletettu peli", "Poistu pelistä"};
+  auto* keski = new QVBoxLayout;
+  keski->addStretch(2);
+  keski->addWidget(label1);
+  keski->addStretch(1);
+  for (int i = 0; i < 3; ++i) {
+    auto* nappi = new QPushButton(QString::fromUtf8(tekstit[static_cast<std::size_t>(i)]), this);
+    nappi->setObjectName(QStringLiteral("Command2_%1").arg(i));
+    nappi->setMinimumSize(220, 40);
+    connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
+    command2_[static_cast<std::size_t>(i)] = nappi;
+    keski->addWidget(nappi, 0, Qt::AlignHCenter);
+    keski->addSpacing(8);
+  }
+  keski->addStretch(2);
+
+  auto* asettelu = new QHBoxLayout(this);
+  asettelu->addWidget(picture1, 3);
+  asettelu->addLayout(keski, 3);
+  asettelu->addWidget(picture2, 3);
+  command2_[0]->setDefault(true);
+  command2_[0]->setFocus();
+  resize(794, 548);
+}
+
+}  // namespace ulvera::qt

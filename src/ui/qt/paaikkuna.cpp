@@ -1,0 +1,163 @@
+#include "ui/qt/paaikkuna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStackedWidget>
+
+#include "core/ohjelma.h"
+#include "ui/qt/paneelit.h"
+#include "ui/qt/taistelunakyma.h"
+#include "ui/qt/tyyli.h"
+
+namespace ulvera::qt {
+namespace {
+
+QString teksti(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+bool valintaruutu(Komento k) {
+  return (k >= Komento::VaikeusHelppo && k <= Komento::VaikeusMahdoton) ||
+         (k >= Komento::Pelaaja1 && k <= Komento::Pelaaja4);
+}
+
+// Keypad digits move like the keys printed on them, whatever the Num Lock state.
+std::optional<Nappain> numeronappain(int koodi) {
+  constexpr std::array<Nappain, 9> suunnat = {Nappain::End,  Nappain::Alas,  Nappain::PageDown,
+                                              Nappain::Vasen, Nappain::Clear, Nappain::Oikea,
+                                              Nappain::Home, Nappain::Ylos,  Nappain::PageUp};
+  if (koodi < Qt::Key_1 || koodi > Qt::Key_9) return std::nullopt;
+  return suunnat[static_cast<std::size_t>(koodi - Qt::Key_1)];
+}
+
+std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
+  if (tapahtuma.modifiers().testFlag(Qt::KeypadModifier)) {
+    if (auto suunta = numeronappain(tapahtuma.key())) return suunta;
+  }
+  switch (tapahtuma.key()) {
+    case Qt::Key_Escape: return Nappain::Esc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Nappain::Enter;
+    case Qt::Key_Home: return Nappain::Home;
+    case Qt::Key_Up: return Nappain::Ylos;
+    case Qt::Key_PageUp: return Nappain::PageUp;
+    case Qt::Key_Left: return Nappain::Vasen;
+    case Qt::Key_Clear: return Nappain::Clear;
+    case Qt::Key_Right: return Nappain::Oikea;
+    case Qt::Key_End: return Nappain::End;
+    case Qt::Key_Down: return Nappain::Alas;
+    case Qt::Key_PageDown: return Nappain::PageDown;
+    case Qt::Key_A: return Nappain::A;
+    case Qt::Key_P: return Nappain::P;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PaaIkkuna::PaaIkkuna(QWidget* isa)
+    : QMainWindow(isa),
+      otsikko_(new OtsikkoNakyma(this)),
+      kommentti_(new KommenttiNakyma(this)),
+      pino_(new QStackedWidget(this)),
+      taistelu_(new TaisteluNakyma(this)),
+      kaupunki_(new KaupunkiNakyma(this)),
+      lista_(new ListaNakyma(this)),
+      koulu_(new KouluNakyma(this)),
+      muodostelma_(new MuodostelmaNakyma(this)),
+      lomake_(new QFrame(this)) {
+  setObjectName(QStringLiteral("battle"));
+  setWindowTitle(qs(ikkunanOtsikko()));
+  rakennaValikot();
+
+  // The stack's page order follows the Paneeli enumeration.
+  pino_->addWidget(taistelu_);
+  pino_->addWidget(kaupunki_);
+  pino_->addWidget(lista_);
+  pino_->addWidget(koulu_);
+  pino_->addWidget(muodostelma_);
+
+  lomake_->setObjectName(QStringLiteral("Frame1"));
+  asetaTausta(lomake_, varit::lomake);
+  lomake_->setMinimumWidth(300);
+
+  auto* keskus = new QWidget(this);
+  auto* asettelu = new QGridLayout(keskus);
+  asettelu->setContentsMargins(0, 0, 0, 0);
+  asettelu->setSpacing(0);
+  asettelu->addWidget(otsikko_, 0, 0);
+  asettelu->addWidget(pino_, 1, 0);
+  asettelu->addWidget(kommentti_, 2, 0);
+  asettelu->addWidget(lomake_, 0, 1, 3, 1);
+  asettelu->setRowStretch(1, 1);
+  asettelu->setColumnStretch(0, 8);
+  asettelu->setColumnStretch(1, 5);
+  setCentralWidget(keskus);
+  resize(794, 570);
+  qApp->installEventFilter(this);
+}
+
+PaaIkkuna::~PaaIkkuna() { qApp->removeEventFilter(this); }
+
+void PaaIkkuna::rakennaValikot() {
+  int n = 0;
+  for (const Valikko& valikko : valikkopalkki()) {
+    QMenu* menu = menuBar()->addMenu(teksti(valikko.teksti));
+    menu->setObjectName(teksti(valikko.kontrolli));
+    valikot_[static_cast<std::size_t>(n++)] = menu;
+    for (const Valikkorivi& rivi : valikko.rivit) {
+      if (rivi.komento == Komento::Erotin) {
+        menu->addSeparator()->setObjectName(teksti(rivi.kontrolli));
+        continue;
+      }
+      QAction* toiminto = menu->addAction(teksti(rivi.teksti));
+      toiminto->setObjectName(teksti(rivi.kontrolli));
+      if (!rivi.pikanappain.empty()) toiminto->setShortcut(QKeySequence(teksti(rivi.pikanappain)));
+      toiminto->setCheckable(valintaruutu(rivi.komento));
+      const Komento k = rivi.komento;
+      connect(toiminto, &QAction::triggered, this, [this, k] { emit komento(k); });
+      toiminnot_[k] = toiminto;
+    }
+  }
+}
+
+void PaaIkkuna::paivita(const Naytto& naytto) {
+  for (std::size_t v = 0; v < valikot_.size(); ++v) valikot_[v]->setEnabled(naytto.valikot_kaytossa[v]);
+  for (const Valikko& valikko : valikkopalkki()) {
+    for (const Valikkorivi& rivi : valikko.rivit) {
+      if (rivi.komento == Komento::Erotin) continue;
+      QAction* toiminto = toiminnot_.at(rivi.komento);
+      const Valikkotila& tila = naytto.tila(rivi.komento);
+      toiminto->setEnabled(tila.kaytossa);
+      toiminto->setChecked(tila.rastitettu);
+      toiminto->setText(tila.teksti.empty() ? teksti(rivi.teksti) : qs(tila.teksti));
+    }
+  }
+  otsikko_->nayta(naytto);
+  kommentti_->nayta(naytto);
+  pino_->setCurrentIndex(static_cast<int>(naytto.paneeli));
+  kaupunki_->nayta(naytto);
+  lista_->nayta(naytto);
+  koulu_->nayta(naytto);
+  lomake_->setVisible(naytto.lomake_nakyva);
+  if (naytto.tahtayskursori) {
+    setCursor(Qt::CrossCursor);
+  } else {
+    unsetCursor();
+  }
+}
+
+void PaaIkkuna::asetaNappainkasittelija(std::function<bool(Nappain)> kasittelija) {
+  nappainkasittelija_ = std::move(kasittelija);
+}
+
+bool PaaIkkuna::eventFilter(QObject* kohde, QEvent* tapahtuma) {
+  if (tapahtuma->type() != QEvent::KeyPress || !nappainkasittelija_) return false;
+  auto* widget = qobject_cast<QWidget*>(kohde);
+  if (widget == nullptr || widget->window() != this) return false;
+  const auto nappain = nappainKoodista(*static_cast<QKeyEvent*>(tapahtuma));
+  return nappain && nappainkasittelija_(*nappain);
+}
+
+}  // namespace ulvera::qt

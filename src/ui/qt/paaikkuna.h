@@ -1,0 +1,67 @@
+#pragma once
+// battle: the main window with the menu bar, the header strip, the working panels
+// in one stack, the gladiator sheet column and the commentary frame.
+
+#include <QMainWindow>
+#include <functional>
+#include <map>
+
+#include "ui/nappaimet.h"
+#include "ui/naytto.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QStackedWidget;
+
+namespace ulvera::qt {
+
+class OtsikkoNakyma;
+class KommenttiNakyma;
+class KaupunkiNakyma;
+class ListaNakyma;
+class KouluNakyma;
+class TaisteluNakyma;
+class MuodostelmaNakyma;
+
+class PaaIkkuna : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit PaaIkkuna(QWidget* isa = nullptr);
+  ~PaaIkkuna() override;
+
+  void paivita(const Naytto& naytto);
+
+  // The main window sees every key before its controls; keys the rules use go no further.
+  void asetaNappainkasittelija(std::function<bool(Nappain)> kasittelija);
+
+  KaupunkiNakyma* kaupunki() const { return kaupunki_; }
+  ListaNakyma* lista() const { return lista_; }
+  KouluNakyma* koulu() const { return koulu_; }
+  TaisteluNakyma* taistelu() const { return taistelu_; }
+  MuodostelmaNakyma* muodostelma() const { return muodostelma_; }
+
+ signals:
+  void komento(ulvera::Komento komento);
+
+ protected:
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
+ private:
+  void rakennaValikot();
+
+  std::map<Komento, QAction*> toiminnot_;
+  std::array<QMenu*, 6> valikot_{};
+  OtsikkoNakyma* otsikko_;
+  KommenttiNakyma* kommentti_;
+  QStackedWidget* pino_;
+  TaisteluNakyma* taistelu_;
+  KaupunkiNakyma* kaupunki_;
+  ListaNakyma* lista_;
+  KouluNakyma* koulu_;
+  MuodostelmaNakyma* muodostelma_;
+  QFrame* lomake_;
+  std::function<bool(Nappain)> nappainkasittelija_;
+};
+
+}  // namespace ulvera::qt

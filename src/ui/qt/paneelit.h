@@ -1,0 +1,92 @@
+#pragma once
+// The working panels of the main window and its header and commentary strips.
+// Each draws its part of the screen model and reports clicks as signals.
+
+#include <QFrame>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "ui/naytto.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QVBoxLayout;
+
+namespace ulvera::qt {
+
+// Sets a button's caption, enabled state and visibility from the model.
+void naytaNappi(QPushButton* nappi, const Nappi& malli);
+
+// OtsikkoNakyma(0..5): team, date and round, money, race of the month, two squares.
+class OtsikkoNakyma : public QFrame {
+  Q_OBJECT
+ public:
+  explicit OtsikkoNakyma(QWidget* isa);
+  void nayta(const Naytto& naytto);
+
+ private:
+  std::array<QLabel*, 6> labelit_{};
+};
+
+// Frame2: the commentary line.
+class KommenttiNakyma : public QFrame {
+  Q_OBJECT
+ public:
+  explicit KommenttiNakyma(QWidget* isa);
+  void nayta(const Naytto& naytto);
+
+ private:
+  QLabel* teksti_;
+};
+
+// fcity: the city buttons and the board's label.
+class KaupunkiNakyma : public QFrame {
+  Q_OBJECT
+ public:
+  explicit KaupunkiNakyma(QWidget* isa);
+  void nayta(const Naytto& naytto);
+
+ signals:
+  void nappi(int indeksi);
+
+ private:
+  std::array<QPushButton*, 12> cityb_{};
+  QLabel* johtop_labeli_;
+};
+
+// fkauppa: the list shared by the shop, the inn and the mage.
+class ListaNakyma : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ListaNakyma(QWidget* isa);
+  void nayta(const Naytto& naytto);
+
+ signals:
+  void nappi(int indeksi);
+  void riviValittu(int rivi);
+
+ private:
+  QLabel* saalis_;
+  QLabel* kauppaselo_;
+  QListWidget* kauppalista_;
+  std::array<QPushButton*, 11> kauppab_{};
+};
+
+// fadv: the school's choices; advbutton(0) leaves.
+class KouluNakyma : public QFrame {
+  Q_OBJECT
+ public:
+  explicit KouluNakyma(QWidget* isa);
+  void nayta(const Naytto& naytto);
+
+ signals:
+  void nappi(int indeksi);
+
+ private:
+  QVBoxLayout* valinnat_;
+  std::vector<QPushButton*> napit_;
+};
+
+}  // namespace ulvera::qt

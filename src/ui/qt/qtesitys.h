@@ -1,0 +1,44 @@
+#pragma once
+// The presentation interface with real Qt dialogs.
+
+#include <functional>
+
+#include "ui/esitys.h"
+
+class QWidget;
+
+namespace ulvera::qt {
+
+class Tekstisivu;
+class Valintaikkuna;
+
+class QtEsitys : public Esitys {
+ public:
+  // `paivita` redraws the windows from the screen model; it runs before every
+  // modal dialog so the player sees the state the question is about.
+  explicit QtEsitys(std::function<void()> paivita);
+  ~QtEsitys() override;
+
+  // The window the dialogs belong to.
+  void asetaIsanta(QWidget* isanta);
+
+  void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
+  bool kysy(const std::string& teksti, const std::string& otsikko) override;
+  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
+                         const std::string& oletus) override;
+  int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) override;
+  void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
+  std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
+  std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
+  void naytaOhje() override;
+  void odotuskursori(bool paalla) override;
+
+ private:
+  std::optional<std::string> tiedostodialogi(const Tiedostokysely& kysely, bool tallennus);
+
+  std::function<void()> paivita_;
+  QWidget* isanta_ = nullptr;
+  int odotustaso_ = 0;
+};
+
+}  // namespace ulvera::qt

@@ -1,0 +1,70 @@
+#include "ui/qt/sovellus.h"
+
+#include "ui/komennot.h"
+#include "ui/nappaimet.h"
+#include "ui/qt/nimiikkuna.h"
+#include "ui/qt/paaikkuna.h"
+
+namespace ulvera::qt {
+
+Sovellus::Sovellus(uint32_t siemen)
+    : luettelot_(rakennaLuettelot()),
+      esitys_([this] { paivita(); }),
+      peli_(luettelot_, esitys_, siemen),
+      paa_(std::make_unique<PaaIkkuna>()),
+      nimi_(std::make_unique<NimiIkkuna>()) {
+  esitys_.asetaIsanta(paa_.get());
+  kytke();
+}
+
+Sovellus::~Sovellus() = default;
+
+void Sovellus::kytke() {
+  connect(nimi_.get(), &NimiIkkuna::nappi, this, [this](int i) {
+    suorita([i](Peli& p) { nimiIkkunanNappi(p, static_cast<NimiIkkunanNappi>(i)); });
+  });
+  connect(paa_.get(), &PaaIkkuna::komento, this,
+          [this](Komento k) { suorita([k](Peli& p) { valikkokomento(p, k); }); });
+  paa_->asetaNappainkasittelija([this](Nappain n) {
+    bool kaytetty = false;
+    suorita([n, &kaytetty](Peli& p) { kaytetty = nappainPainettu(p, n); });
+    return kaytetty;
+  });
+}
+
+void Sovellus::kaynnista() {
+  paivitaVaikeusvalikko(peli_);
+  paivita();
+}
+
+void Sovellus::suorita(const std::function<void(Peli&)>& komento) {
+  if (lopetettu_) return;
+  komento(peli_);
+  paivita();
+}
+
+void Sovellus::paivita() {
+  const Naytto& naytto = peli_.naytto;
+  if (naytto.ohjelma_loppuu) {
+    if (!lopetettu_) {
+      lopetettu_ = true;
+      nimi_->hide();
+      paa_->hide();
+      emit lopetus();
+    }
+    return;
+  }
+  paa_->paivita(naytto);
+  const bool paaNakyviin = naytto.ikkuna == Ikkuna::Paa;
+  if (paaNakyviin && !paa_->isVisible()) {
+    // The main window takes the title window's place.
+    paa_->move(nimi_->pos());
+    paa_->show();
+    nimi_->hide();
+  } else if (!paaNakyviin && !nimi_->isVisible()) {
+    nimi_->show();
+    paa_->hide();
+  }
+}
+
+}  // namespace ulvera::qt

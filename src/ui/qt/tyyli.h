@@ -1,0 +1,35 @@
+#pragma once
+// Colours and fonts shared by the windows and panels.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+namespace ulvera::qt {
+
+QColor vari(uint8_t r, uint8_t g, uint8_t b);
+
+namespace varit {
+inline const QColor otsikkorivi{255, 182, 193};  // pink header strip
+inline const QColor kaupunki{0, 0, 128};         // fcity, dark blue
+inline const QColor lista{192, 192, 192};        // fkauppa, light grey
+inline const QColor koulu{0, 128, 128};          // fadv, teal
+inline const QColor muodostelma{0, 0, 96};       // fosa, navy
+inline const QColor komennot{96, 32, 128};       // fcommands, purple
+inline const QColor lomake{192, 192, 192};       // Frame1, light grey
+inline const QColor kommentti{0, 0, 0};          // Frame2, black
+}  // namespace varit
+
+// Fixed-pitch font of the pages and lists.
+QFont tasalevea(qreal pistekoko = 10.0);
+// The font of the commentary line and the title.
+QFont kommenttifontti(qreal pistekoko = 10.0);
+
+// Gives a widget a solid background colour.
+void asetaTausta(QWidget* widget, const QColor& tausta, const QColor& teksti = Qt::black);
+
+QString qs(const std::string& teksti);
+
+}  // namespace ulvera::qt

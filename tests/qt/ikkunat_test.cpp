@@ -1,0 +1,222 @@
+// End-to-end checks of the desktop windows under the offscreen platform: the
+// wiring from controls to the rules and back, not the rules themselves.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/qt/nimiikkuna.h"
+#include "ui/qt/paaikkuna.h"
+#include "ui/qt/sovellus.h"
+
+using ulvera::qt::Sovellus;
+
+namespace {
+
+// Answers the next modal dialog as soon as it opens, so no test can hang on one.
+void vastaaModaaliin(std::function<void(QWidget*)> vastaus) {
+  auto* ajastin = new QTimer;
+  QObject::connect(ajastin, &QTimer::timeout, [ajastin, vastaus] {
+    if (QWidget* modaali = QApplication::activeModalWidget()) {
+      ajastin->stop();
+      ajastin->deleteLater();
+      vastaus(modaali);
+    }
+  });
+  ajastin->start(20);
+}
+
+void klikkaa(QWidget* ikkuna, const QString& nimi) {
+  auto* nappi = ikkuna->findChild<QPushButton*>(nimi);
+  QVERIFY2(nappi != nullptr, qPrintable(nimi));
+  nappi->click();
+}
+
+struct Rivi {
+  const char* teksti;
+  const char* pikanappain;
+};
+
+struct OdotettuValikko {
+  const char* otsikko;
+  std::vector<Rivi> rivit;
+};
+
+// The menu bar entry by entry: caption, order and shortcut ("-" is a separator).
+const std::vector<OdotettuValikko> odotettuValikkopalkki = {
+    {"&Tiedosto", {{"Uusi peli", ""}, {"Avaa...", ""}, {"Tallenna...", ""}, {"-", ""}, {"Lopeta", ""}}},
+    {"&Vaikeustaso", {{"Helppo", ""}, {"Normaali", ""}, {"Vaikea", ""}, {"Mahdoton", ""}}},
+    {"&Pelaaja",
+     {{"Pelaaja 1", "F5"},
+      {"Pelaaja 2", "F6"},
+      {"Pelaaja 3", "F7"},
+      {"Pelaaja 4", "F8"},
+      {"-", ""},
+      {"Vaihda joukkueen nimi", ""},
+      {"-", ""},
+      {"Jätä eroanomus", ""},
+      {"-", ""},
+      {"Uusi pelaaja", ""}}},
+    {"&Gladiaattori",
+     {{"Vaihda gladiaattorin nimi", ""}, {"-", ""}, {"Unohda loitsu", ""}, {"-", ""}, {"Anna potkut", ""}}},
+    {"T&ilastot",
+     {{"Kaikkien aikojen kaadot", "Ctrl+A"},
+      {"-", ""},
+      {"Kaadot", "Ctrl+K"},
+      {"Moraali", ""},
+      {"Kovuus", "Ctrl+U"},
+      {"Palkka", "Ctrl+P"},
+      {"Kaatoja / ottelu", "Ctrl+O"},
+      {"Otteluja", "Ctrl+T"},
+      {"Kalleimmat varusteet", "Ctrl+V"},
+      {"-", ""},
+      {"Voima", ""},
+      {"Nopeus", ""},
+      {"Mana", ""},
+      {"Kesto", ""},
+      {"-", ""},
+      {"Meleehyökkäys", ""},
+      {"Torjunta", ""},
+      {"Heittoasehyökkäys", ""},
+      {"Väistö", ""},
+      {"Loitsun heittotaito", ""},
+      {"Loitsujen vastustamiskyky", ""},
+      {"-", ""},
+      {"Mestaruudet", ""},
+      {"CUP-voitot", ""},
+      {"Joukkueiden voittoprosentit", ""},
+      {"Joukkueiden kovuusindeksit", "Ctrl+J"},
+      {"Joukkueiden palkkamenot", "Ctrl+Y"}}},
+    {"&Apua",
+     {{"Ohje", "F1"}, {"-", ""}, {"Rotujen ominaisuudet", ""}, {"-", ""}, {"Tietoja...", ""}}},
+};
+
+}  // namespace
+
+class Ikkunat : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    sovellus_ = std::make_unique<Sovellus>(1);
+    sovellus_->kaynnista();
+  }
+  void cleanup() { sovellus_.reset(); }
+
+  void ikkunoidenOtsikot() {
+    QCOMPARE(sovellus_->nimiIkkuna()->windowTitle(), QStringLiteral("Ulvera 5 v1.01"));
+    QCOMPARE(sovellus_->paaIkkuna()->windowTitle(), QStringLiteral("Ulvera 5 v1.01"));
+    QVERIFY(sovellus_->nimiIkkuna()->isVisible());
+    QVERIFY(!sovellus_->paaIkkuna()->isVisible());
+  }
+
+  void nimiIkkunanNapit() {
+    const QStringList tekstit = {QStringLiteral("Aloita uusi peli"), QStringLiteral("Avaa talletettu peli"),
+                                 QStringLiteral("Poistu pelistä")};
+    for (int i = 0; i < 3; ++i) {
+      auto* nappi = sovellus_->nimiIkkuna()->findChild<QPushButton*>(QStringLiteral("Command2_%1").arg(i));
+      QVERIFY(nappi != nullptr);
+      QCOMPARE(nappi->text(), tekstit[i]);
+    }
+  }
+
+  void poistuPelistaLopettaa() {
+    QSignalSpy lopetus(sovellus_.get(), &Sovellus::lopetus);
+    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_2"));
+    QCOMPARE(lopetus.count(), 1);
+    QVERIFY(!sovellus_->nimiIkkuna()->isVisible());
+  }
+
+  void uusiPeliAvaaPaaikkunan() {
+    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
+    QVERIFY(sovellus_->paaIkkuna()->isVisible());
+    QVERIFY(!sovellus_->nimiIkkuna()->isVisible());
+  }
+
+  void valikkopalkkiVastaaTaulukkoa() {
+    const QList<QAction*> valikot = sovellus_->paaIkkuna()->menuBar()->actions();
+    QCOMPARE(valikot.size(), static_cast<qsizetype>(odotettuValikkopalkki.size()));
+    for (std::size_t v = 0; v < odotettuValikkopalkki.size(); ++v) {
+      const auto& odotettu = odotettuValikkopalkki[v];
+      QAction* valikko = valikot[static_cast<qsizetype>(v)];
+      QCOMPARE(valikko->text(), QString::fromUtf8(odotettu.otsikko));
+      const QList<QAction*> rivit = valikko->menu()->actions();
+      QCOMPARE(rivit.size(), static_cast<qsizetype>(odotettu.rivit.size()));
+      for (std::size_t r = 0; r < odotettu.rivit.size(); ++r) {
+        QAction* rivi = rivit[static_cast<qsizetype>(r)];
+        const QString teksti = QString::fromUtf8(odotettu.rivit[r].teksti);
+        if (teksti == QStringLiteral("-")) {
+          QVERIFY2(rivi->isSeparator(), qPrintable(QString::fromUtf8(odotettu.otsikko) + QString::number(r)));
+          continue;
+        }
+        QCOMPARE(rivi->text(), teksti);
+        QCOMPARE(rivi->shortcut(), QKeySequence(QString::fromUtf8(odotettu.rivit[r].pikanappain)));
+      }
+    }
+  }
+
+  void vaikeustasoRastittaaYhden() {
+    auto* paa = sovellus_->paaIkkuna();
+    const QStringList nimet = {QStringLiteral("menu_vaikeus_0"), QStringLiteral("menu_vaikeus_1"),
+                               QStringLiteral("menu_vaikeus_2"), QStringLiteral("menu_vaikeus_3")};
+    for (int valittu : {0, 3, 2, 1, 0}) {
+      paa->findChild<QAction*>(nimet[valittu])->trigger();
+      QCOMPARE(sovellus_->peli().maailma.vaikeus, static_cast<int16_t>(valittu - 1));
+      for (int i = 0; i < 4; ++i) QCOMPARE(paa->findChild<QAction*>(nimet[i])->isChecked(), i == valittu);
+    }
+  }
+
+  void tietojaNaytetaanViestina() {
+    QString otsikko;
+    QString teksti;
+    vastaaModaaliin([&](QWidget* modaali) {
+      auto* laatikko = qobject_cast<QMessageBox*>(modaali);
+      QVERIFY(laatikko != nullptr);
+      otsikko = laatikko->windowTitle();
+      teksti = laatikko->text();
+      laatikko->button(QMessageBox::Ok)->click();
+    });
+    sovellus_->paaIkkuna()->findChild<QAction*>(QStringLiteral("abouts"))->trigger();
+    QCOMPARE(otsikko, QStringLiteral("Tietoja..."));
+    QCOMPARE(teksti.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Ulvera 5 v1.01 - 14.12.2000"));
+  }
+
+  void valintaikkunaPalauttaaNapinNumeron() {
+    auto& esitys = sovellus_->peli().esitys;
+    for (const auto& [nappi, odotettu] : {std::pair{QStringLiteral("Command1_2"), 3},
+                                         std::pair{QStringLiteral("Command1_4"), 5}}) {
+      vastaaModaaliin([nappi](QWidget* modaali) { klikkaa(modaali, nappi); });
+      QCOMPARE(esitys.valitse("Valitse", {"Yksi", "Kaksi", "Kolme", ""}), odotettu);
+    }
+  }
+
+  void escPeruuKohteenValinnan() {
+    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
+    auto* paa = sovellus_->paaIkkuna();
+    sovellus_->peli().naytto.koodi = ulvera::Ruutu::LoitsuKohde;
+    sovellus_->paivita();
+    QTest::keyClick(paa, Qt::Key_Escape);
+    QCOMPARE(sovellus_->peli().naytto.koodi, ulvera::Ruutu::Taistelu);
+    QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("teksti"))->text(),
+             QStringLiteral("No ei sitten, jos kerran muutit mielesi."));
+  }
+
+  void lopetaValikostaLopettaa() {
+    QSignalSpy lopetus(sovellus_.get(), &Sovellus::lopetus);
+    sovellus_->paaIkkuna()->findChild<QAction*>(QStringLiteral("quit"))->trigger();
+    QCOMPARE(lopetus.count(), 1);
+  }
+
+ private:
+  std::unique_ptr<Sovellus> sovellus_;
+};
+
+QTEST_MAIN(Ikkunat)
+#include "ikkunat_test.moc"
