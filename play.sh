@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/valmistele.sh
+
+asenna_puuttuvat
+rakenna build
+exec build/app/ulvera "$@"

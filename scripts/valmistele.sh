@@ -1,0 +1,33 @@
+# Shared set-up of ./play.sh and ./test.sh: installs the Debian packages that are
+# missing and builds the game. Sourced, not run.
+
+paketit=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  nodejs npm
+  fonts-dejavu-core fonts-comic-neue
+)
+
+asenna_puuttuvat() {
+  local puuttuvat=()
+  for paketti in "${paketit[@]}"; do
+    dpkg-query -W -f='${Status}' "$paketti" 2>/dev/null | grep -q 'install ok installed' || puuttuvat+=("$paketti")
+  done
+  [ ${#puuttuvat[@]} -eq 0 ] && return 0
+  echo "Asennetaan puuttuvat paketit: ${puuttuvat[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${puuttuvat[@]}"
+}
+
+# rakenna KANSIO [cmake-valitsimet...]: configures once, then builds incrementally.
+rakenna() {
+  local kansio=$1
+  shift
+  if [ ! -f "$kansio/build.ninja" ]; then
+    cmake -S . -B "$kansio" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  fi
+  cmake --build "$kansio" -j "$(nproc)"
+}
