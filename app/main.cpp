@@ -1,6 +1,8 @@
 // The desktop game.
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <chrono>
 
 #include "ui/qt/sovellus.h"
@@ -9,6 +11,13 @@ int main(int argc, char** argv) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ulvera 5"));
   QApplication::setOrganizationName(QStringLiteral("Ulvera"));
+
+  // The standard dialogs (files, input, buttons) speak Finnish like the game.
+  QTranslator suomennos;
+  if (suomennos.load(QLocale(QLocale::Finnish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&suomennos);
+  }
 
   // Every game differs: the dice are seeded from the clock.
   const auto kello = std::chrono::system_clock::now().time_since_epoch().count();

@@ -35,12 +35,12 @@ constexpr Ohjeluku luvut[] = {
      "ruudun, lyödä astumalla vihollista kohti, ampua jousella tai varsijousella tai loitsia. Kun "
      "isku, laukaus tai loitsu on selostettu, jatka painamalla OK tai Enter.\n\n"
      "Näppäimet:\n"
-     "  Nuolinäppäimet, Home, End, PgUp, PgDn  liike kahdeksaan suuntaan\n"
-     "  Numeronäppäimistö 1-9                  liike; 5 ohittaa vuoron\n"
-     "  A                                      ammu tai lataa varsijousi\n"
-     "  P                                      pikakierros\n"
-     "  Enter                                  OK\n"
-     "  Esc                                    peru kohteen valinta\n\n"
+     "Nuolinäppäimet, Home, End, PgUp ja PgDn – liike kahdeksaan suuntaan\n"
+     "Numeronäppäimistön 1–9 – liike; 5 ohittaa vuoron\n"
+     "A – ammu tai lataa varsijousi\n"
+     "P – pikakierros\n"
+     "Enter – OK\n"
+     "Esc – peru kohteen valinta\n\n"
      "Taistelu päättyy, kun toisella puolella ei ole ketään tajuissaan. Jos taistelu kestää 40 "
      "kierrosta, tuomaristo tai arpa ratkaisee voittajan."},
     {"Loitsut",

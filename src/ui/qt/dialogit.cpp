@@ -1,6 +1,5 @@
 #include "ui/qt/dialogit.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -102,15 +101,16 @@ Ohjeikkuna::Ohjeikkuna(QWidget* isanta)
     const auto& luku = ohjeluvut()[static_cast<std::size_t>(rivi)];
     teksti_->setPlainText(QString::fromUtf8(luku.teksti.data(), static_cast<qsizetype>(luku.teksti.size())));
   });
-  auto* sulje = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  connect(sulje, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* sulje = new QPushButton(QStringLiteral("Sulje"), this);
+  sulje->setObjectName(QStringLiteral("sulje"));
+  connect(sulje, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* sisalto = new QHBoxLayout;
   sisalto->addWidget(luvut_);
   sisalto->addWidget(teksti_, 1);
   auto* asettelu = new QVBoxLayout(this);
   asettelu->addLayout(sisalto, 1);
-  asettelu->addWidget(sulje);
+  asettelu->addWidget(sulje, 0, Qt::AlignRight);
   luvut_->setCurrentRow(0);
   resize(820, 520);
 }

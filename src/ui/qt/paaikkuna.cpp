@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 #include "core/ohjelma.h"
 #include "ui/qt/paneelit.h"
@@ -66,7 +67,8 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
       lista_(new ListaNakyma(this)),
       koulu_(new KouluNakyma(this)),
       muodostelma_(new MuodostelmaNakyma(this)),
-      lomake_(new QFrame(this)) {
+      lomake_(new QFrame(this)),
+      lomakeSisalto_(new QWidget(lomake_)) {
   setObjectName(QStringLiteral("battle"));
   setWindowTitle(qs(ikkunanOtsikko()));
   rakennaValikot();
@@ -81,6 +83,11 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
   lomake_->setObjectName(QStringLiteral("Frame1"));
   asetaTausta(lomake_, varit::lomake);
   lomake_->setMinimumWidth(300);
+  // The column stays in place; only the sheet inside it comes and goes, so the
+  // panels do not jump sideways when a team has nobody to show.
+  auto* lomakeAsettelu = new QVBoxLayout(lomake_);
+  lomakeAsettelu->addWidget(lomakeSisalto_);
+  lomakeSisalto_->setObjectName(QStringLiteral("lomakesisalto"));
 
   auto* keskus = new QWidget(this);
   auto* asettelu = new QGridLayout(keskus);
@@ -140,7 +147,7 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
   kaupunki_->nayta(naytto);
   lista_->nayta(naytto);
   koulu_->nayta(naytto);
-  lomake_->setVisible(naytto.lomake_nakyva);
+  lomakeSisalto_->setVisible(naytto.lomake_nakyva);
   if (naytto.tahtayskursori) {
     setCursor(Qt::CrossCursor);
   } else {

@@ -61,6 +61,7 @@ class PaaIkkuna : public QMainWindow {
   KouluNakyma* koulu_;
   MuodostelmaNakyma* muodostelma_;
   QFrame* lomake_;
+  QWidget* lomakeSisalto_;
   std::function<bool(Nappain)> nappainkasittelija_;
 };
 
