@@ -5,7 +5,6 @@ paketit=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nodejs npm
   fonts-dejavu-core fonts-comic-neue
 )
 
@@ -14,6 +13,8 @@ asenna_puuttuvat() {
   for paketti in "${paketit[@]}"; do
     dpkg-query -W -f='${Status}' "$paketti" 2>/dev/null | grep -q 'install ok installed' || puuttuvat+=("$paketti")
   done
+  # Node.js may come from elsewhere with npm built in; Debian's npm would clash with it.
+  command -v node >/dev/null && command -v npm >/dev/null || puuttuvat+=(nodejs npm)
   [ ${#puuttuvat[@]} -eq 0 ] && return 0
   echo "Asennetaan puuttuvat paketit: ${puuttuvat[*]}"
   local sudo=()
