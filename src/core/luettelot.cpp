@@ -2,6 +2,15 @@
 
 namespace ulvera {
 
-Luettelot rakennaLuettelot() { return Luettelot{}; }
+Luettelot rakennaLuettelot() {
+  Luettelot luettelot;
+  alustaVarusteet(luettelot.aseet, luettelot.panssarit);
+  luettelot.nimilistat = alustaNimet();
+  luettelot.rodut = alustaRodut();
+  luettelot.rotujarjestys = rotujenJarjestys(luettelot.rodut);
+  luettelot.sankarit = alustaSankarit();
+  luettelot.loitsukirja = alustaLoitsut();
+  return luettelot;
+}
 
 }  // namespace ulvera

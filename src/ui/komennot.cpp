@@ -5,6 +5,7 @@
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/vakiot.h"
+#include "races/rotutaulu.h"
 
 namespace ulvera {
 namespace {
@@ -50,6 +51,8 @@ void valikkokomento(Peli& peli, Komento komento) {
       return;
     case Komento::Ohje:
       return peli.esitys.naytaOhje();
+    case Komento::Rotutaulu:
+      return naytaRotutaulu(peli);
     case Komento::Tietoja:
       return peli.esitys.naytaViesti(tietojaTeksti(), "Tietoja...");
     default:

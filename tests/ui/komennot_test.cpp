@@ -11,7 +11,7 @@ namespace {
 
 class Komennot : public ::testing::Test {
  protected:
-  Luettelot luettelot;
+  Luettelot luettelot = rakennaLuettelot();
   SkriptattuEsitys esitys;
   Peli peli{luettelot, esitys, 1};
 
@@ -78,6 +78,13 @@ TEST_F(Komennot, EscPeruuKohteenValinnanVainKohdetta) {
     EXPECT_EQ(peli.naytto.koodi, koodi);
     EXPECT_EQ(peli.naytto.teksti, "ennallaan");
   }
+}
+
+TEST_F(Komennot, RotujenOminaisuudetAvaaSivun) {
+  valikkokomento(peli, Komento::Rotutaulu);
+  ASSERT_EQ(esitys.tapahtumat.size(), 1U);
+  EXPECT_EQ(esitys.tapahtumat[0].laji, SkriptattuEsitys::Laji::Sivu);
+  EXPECT_EQ(esitys.tapahtumat[0].otsikko, "Rotujen ominaisuudet");
 }
 
 TEST_F(Komennot, NimiIkkunastaPoistutaan) {
