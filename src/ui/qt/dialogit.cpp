@@ -1,9 +1,12 @@
 #include "ui/qt/dialogit.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -42,6 +45,10 @@ Tekstisivu::Tekstisivu(QWidget* isanta) : QDialog(isanta), label1_(new QLabel(th
 void Tekstisivu::nayta(const QString& teksti, const QString& otsikko) {
   label1_->setText(teksti);
   setWindowTitle(otsikko);
+  // Wide enough for the longest line, as long as the screen allows.
+  const QSize tarve = label1_->sizeHint() + QSize(60, 90);
+  const QRect ruutu = screen()->availableGeometry();
+  resize(std::clamp(tarve.width(), 640, ruutu.width() - 40), std::clamp(tarve.height(), 480, ruutu.height() - 80));
   if (parentWidget() != nullptr) move(parentWidget()->window()->frameGeometry().topLeft());
   exec();
 }
