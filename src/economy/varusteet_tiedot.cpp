@@ -31,11 +31,6 @@ std::string heittoaseenTeksti(const Ase& ase, int16_t laji) {
          " ennen kuin sillä voi ampua uudestaan.";
 }
 
-bool taistelunaytto(Ruutu koodi) {
-  const auto numero = static_cast<int16_t>(koodi);
-  return numero == 0 || numero == 1 || numero == 11 || numero == 12;
-}
-
 }  // namespace
 
 Varuste napinVaruste(const Gladiaattori& gladiaattori, int16_t nappi) {
@@ -70,7 +65,7 @@ bool naytaVarusteenTiedot(Peli& peli, int16_t nappi) {
   const Gladiaattori& gladiaattori = maailma.joukkueet[maailma.lomake_joukkue].gladiaattorit[maailma.lomake_glad];
   const Varustetieto tieto = varusteenTiedot(peli.luettelot, gladiaattori, nappi);
   const bool voiMyyda =
-      tieto.myytava && maailma.lomake_joukkue == maailma.nykyjoukkue && !taistelunaytto(peli.naytto.koodi);
+      tieto.myytava && maailma.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.naytto.koodi);
   if (!voiMyyda) {
     peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
     return false;

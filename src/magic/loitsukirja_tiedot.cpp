@@ -113,7 +113,7 @@ std::string loitsunTiedotTeksti(const Luettelot& luettelot, int16_t nro) {
 }
 
 void loitsunTiedot(Peli& peli, int16_t loitsu) {
-  if (peli.naytto.koodi == Ruutu::AmpumisKohde || peli.naytto.koodi == Ruutu::LoitsuKohde) {
+  if (valitaanKohdetta(peli.naytto.koodi)) {
     peli.esitys.naytaViesti("Valitse kohde hiirellä.");
     return;
   }

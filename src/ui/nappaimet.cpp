@@ -5,12 +5,8 @@
 namespace ulvera {
 namespace {
 
-bool valitaanKohdetta(const Naytto& naytto) {
-  return naytto.koodi == Ruutu::AmpumisKohde || naytto.koodi == Ruutu::LoitsuKohde;
-}
-
 bool peruKohteenValinta(Peli& peli) {
-  if (!valitaanKohdetta(peli.naytto)) return false;
+  if (!valitaanKohdetta(peli.naytto.koodi)) return false;
   peli.naytto.koodi = Ruutu::Taistelu;
   peli.naytto.tahtayskursori = false;
   naytaKommentti(peli, "No ei sitten, jos kerran muutit mielesi.");

@@ -22,10 +22,20 @@ enum class Ruutu : int16_t {
   Huutokauppa = 5,
   Koulu = 8,
   Maagi = 10,
+  TaisteluVarattu = 11,  // counted as a battle screen, never set
   LoitsuKohde = 12,
   Muodostelma = 14,
   MuutJoukkueet = 15,
 };
+
+// Screen codes 0, 1, 11 and 12 belong to a battle.
+constexpr bool onTaisteluruutu(Ruutu koodi) {
+  return koodi == Ruutu::Taistelu || koodi == Ruutu::AmpumisKohde || koodi == Ruutu::TaisteluVarattu ||
+         koodi == Ruutu::LoitsuKohde;
+}
+
+// A shot or a spell waits for its target to be clicked.
+constexpr bool valitaanKohdetta(Ruutu koodi) { return koodi == Ruutu::AmpumisKohde || koodi == Ruutu::LoitsuKohde; }
 
 enum class Ikkuna : int16_t { Nimi, Paa };
 
@@ -35,6 +45,12 @@ enum class Paneeli : int16_t { Areena, Kaupunki, Lista, Koulu, Muodostelma };
 struct Nappi {
   std::string teksti;
   bool kaytossa = true;
+  bool nakyva = true;
+};
+
+struct Label {
+  std::string teksti;
+  Vari vari = musta;
   bool nakyva = true;
 };
 
@@ -69,6 +85,39 @@ struct Koulupaneeli {
   std::vector<Nappi> advbutton;
 };
 
+// One portrait hkuvat(i) of the sheet.
+struct Muotokuva {
+  bool nakyva = false;
+  int16_t rotu = 0;      // the race picture
+  bool kehys = false;    // the gladiator shown on the sheet
+  bool ruksi = false;    // injured: two red lines across
+};
+
+// Frame1, the gladiator sheet. cotsikot holds every label of the sheet by its
+// index, design-time captions included; only the ones the rules fill change.
+struct Lomakemalli {
+  Lomakemalli();
+
+  std::array<Muotokuva, 10> hkuvat{};  // 1..9
+  std::array<Label, 211> cotsikot{};
+  std::array<Nappi, 3> varustenappi{};   // melee weapon, missile weapon, armour
+  std::array<Nappi, 4> loitsunamiska{};  // spell slots 1..4
+  std::array<Label, 3> loitsu_label{};
+  Nappi vaikuttavat_loitsut;
+};
+
+// fcommands: the acting gladiator's commands during a battle.
+struct Komentopaneeli {
+  Komentopaneeli();
+
+  std::string battlejoukkueet;
+  Nappi isonappi;
+  std::array<Nappi, 4> shoot{};
+  std::array<Nappi, 9> suuntanappi{};
+  Label loitsinappi;
+  std::array<Nappi, 4> casting{};
+};
+
 struct Naytto {
   Naytto();
 
@@ -88,6 +137,8 @@ struct Naytto {
   Kaupunkipaneeli kaupunki;
   Listapaneeli lista;
   Koulupaneeli koulu;
+  Lomakemalli lomake;
+  Komentopaneeli komennot;
 
   Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
   const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }
