@@ -33,7 +33,9 @@ std::string tietojaTeksti() {
          "Tämä laitos on kirjoitettu uudelleen Qt 6:lla.\n"
          "\n"
          "Ohjelmointi: Ulveran kehitysryhmä\n"
-         "Käyttöliittymä: Qt 6 (LGPL)";
+         "Käyttöliittymä: Qt 6 (LGPL)\n"
+         "Kuvat: game-icons.net (CC BY 3.0), värit muutettu;\n"
+         "kuvien tekijät luetellaan ohjeessa (F1).";
 }
 
 void valikkokomento(Peli& peli, Komento komento) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/ohje.h"
+#include "ui/qt/kuvat.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -103,9 +104,16 @@ Ohjeikkuna::Ohjeikkuna(QWidget* isanta)
   }
   luvut_->setMaximumWidth(220);
   teksti_->setFont(kommenttifontti(11.0));
+  // The last chapter credits the pictures' makers.
+  luvut_->addItem(QStringLiteral("Kuvien tekijät"));
   connect(luvut_, &QListWidget::currentRowChanged, this, [this](int rivi) {
     if (rivi < 0) return;
-    const auto& luku = ohjeluvut()[static_cast<std::size_t>(rivi)];
+    const auto luvut = ohjeluvut();
+    if (static_cast<std::size_t>(rivi) >= luvut.size()) {
+      teksti_->setPlainText(kuvienTekijat());
+      return;
+    }
+    const auto& luku = luvut[static_cast<std::size_t>(rivi)];
     teksti_->setPlainText(QString::fromUtf8(luku.teksti.data(), static_cast<qsizetype>(luku.teksti.size())));
   });
   auto* sulje = new QPushButton(QStringLiteral("Sulje"), this);

@@ -1,7 +1,11 @@
 #include "ui/qt/sovellus.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
+#include "ui/qt/kuvat.h"
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paaikkuna.h"
 
@@ -13,6 +17,8 @@ Sovellus::Sovellus(uint32_t siemen)
       peli_(luettelot_, esitys_, siemen),
       paa_(std::make_unique<PaaIkkuna>()),
       nimi_(std::make_unique<NimiIkkuna>()) {
+  lataaKuvat();
+  QApplication::setWindowIcon(QIcon(ikonikuva()));
   esitys_.asetaIsanta(paa_.get());
   kytke();
 }
