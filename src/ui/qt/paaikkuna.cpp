@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ohjelma.h"
+#include "ui/qt/lomakenakyma.h"
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
 #include "ui/qt/tyyli.h"
@@ -68,7 +69,7 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
       koulu_(new KouluNakyma(this)),
       muodostelma_(new MuodostelmaNakyma(this)),
       lomake_(new QFrame(this)),
-      lomakeSisalto_(new QWidget(lomake_)) {
+      lomakeSisalto_(new LomakeNakyma(lomake_)) {
   setObjectName(QStringLiteral("battle"));
   setWindowTitle(qs(ikkunanOtsikko()));
   rakennaValikot();
@@ -87,7 +88,6 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
   // panels do not jump sideways when a team has nobody to show.
   auto* lomakeAsettelu = new QVBoxLayout(lomake_);
   lomakeAsettelu->addWidget(lomakeSisalto_);
-  lomakeSisalto_->setObjectName(QStringLiteral("lomakesisalto"));
 
   auto* keskus = new QWidget(this);
   auto* asettelu = new QGridLayout(keskus);
@@ -148,6 +148,7 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
   lista_->nayta(naytto);
   koulu_->nayta(naytto);
   lomakeSisalto_->setVisible(naytto.lomake_nakyva);
+  lomakeSisalto_->nayta(naytto.lomake);
   if (naytto.tahtayskursori) {
     setCursor(Qt::CrossCursor);
   } else {

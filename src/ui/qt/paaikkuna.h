@@ -23,6 +23,7 @@ class ListaNakyma;
 class KouluNakyma;
 class TaisteluNakyma;
 class MuodostelmaNakyma;
+class LomakeNakyma;
 
 class PaaIkkuna : public QMainWindow {
   Q_OBJECT
@@ -40,6 +41,7 @@ class PaaIkkuna : public QMainWindow {
   KouluNakyma* koulu() const { return koulu_; }
   TaisteluNakyma* taistelu() const { return taistelu_; }
   MuodostelmaNakyma* muodostelma() const { return muodostelma_; }
+  LomakeNakyma* lomake() const { return lomakeSisalto_; }
 
  signals:
   void komento(ulvera::Komento komento);
@@ -61,7 +63,7 @@ class PaaIkkuna : public QMainWindow {
   KouluNakyma* koulu_;
   MuodostelmaNakyma* muodostelma_;
   QFrame* lomake_;
-  QWidget* lomakeSisalto_;
+  LomakeNakyma* lomakeSisalto_;
   std::function<bool(Nappain)> nappainkasittelija_;
 };
 

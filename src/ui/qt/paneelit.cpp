@@ -12,12 +12,6 @@
 
 namespace ulvera::qt {
 
-void naytaNappi(QPushButton* nappi, const Nappi& malli) {
-  nappi->setText(qs(malli.teksti));
-  nappi->setEnabled(malli.kaytossa);
-  nappi->setVisible(malli.nakyva);
-}
-
 OtsikkoNakyma::OtsikkoNakyma(QWidget* isa) : QFrame(isa) {
   setObjectName(QStringLiteral("Otsikkorivi"));
   asetaTausta(this, varit::otsikkorivi);

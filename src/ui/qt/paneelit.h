@@ -16,9 +16,6 @@ class QVBoxLayout;
 
 namespace ulvera::qt {
 
-// Sets a button's caption, enabled state and visibility from the model.
-void naytaNappi(QPushButton* nappi, const Nappi& malli);
-
 // OtsikkoNakyma(0..5): team, date and round, money, race of the month, two squares.
 class OtsikkoNakyma : public QFrame {
   Q_OBJECT

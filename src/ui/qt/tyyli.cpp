@@ -1,6 +1,9 @@
 #include "ui/qt/tyyli.h"
 
+#include "ui/naytto.h"
+
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ulvera::qt {
@@ -31,5 +34,11 @@ void asetaTausta(QWidget* widget, const QColor& tausta, const QColor& teksti) {
 }
 
 QString qs(const std::string& teksti) { return QString::fromUtf8(teksti.data(), static_cast<qsizetype>(teksti.size())); }
+
+void naytaNappi(QPushButton* nappi, const Nappi& malli) {
+  nappi->setText(qs(malli.teksti));
+  nappi->setEnabled(malli.kaytossa);
+  nappi->setVisible(malli.nakyva);
+}
 
 }  // namespace ulvera::qt

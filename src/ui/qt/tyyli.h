@@ -5,7 +5,12 @@
 #include <QFont>
 #include <QString>
 
+class QPushButton;
 class QWidget;
+
+namespace ulvera {
+struct Nappi;
+}
 
 namespace ulvera::qt {
 
@@ -31,5 +36,8 @@ QFont kommenttifontti(qreal pistekoko = 10.0);
 void asetaTausta(QWidget* widget, const QColor& tausta, const QColor& teksti = Qt::black);
 
 QString qs(const std::string& teksti);
+
+// Sets a button's caption, enabled state and visibility from the model.
+void naytaNappi(QPushButton* nappi, const Nappi& malli);
 
 }  // namespace ulvera::qt

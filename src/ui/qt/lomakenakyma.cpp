@@ -1,0 +1,208 @@
+#include "ui/qt/lomakenakyma.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt/kuvat.h"
+#include "ui/qt/tyyli.h"
+
+namespace ulvera::qt {
+namespace {
+
+// Attack and parry labels of the skill table rows: name, attack, parry (-1: none).
+struct Taitorivi {
+  int nimi, hyokkays, torjunta;
+};
+constexpr Taitorivi lahiaseet[] = {{210, 27, 43}, {21, 28, 36}, {22, 29, 37}, {23, 30, 38}, {24, 31, 39}};
+constexpr Taitorivi heittoaseet[] = {{25, 32, -1}, {26, 33, -1}};
+constexpr Taitorivi muutKyvyt[] = {{14, 45, -1}, {10, 12, -1}};
+
+// Label pairs of the upper half: caption, value (and a word for the factors).
+constexpr std::array<std::array<int, 2>, 6> perustiedot = {{{1, 2}, {59, 64}, {57, 58}, {55, 42}, {41, 56}, {54, 65}}};
+constexpr std::array<std::array<int, 2>, 4> ominaisuudet = {{{7, 17}, {8, 18}, {15, 19}, {16, 20}}};
+constexpr std::array<std::array<int, 3>, 3> tekijat = {{{3, 4, 9}, {5, 6, 11}, {13, 44, -1}}};
+
+QLabel* otsikko(const QString& teksti, QWidget* isa) {
+  auto* label = new QLabel(teksti, isa);
+  QFont lihava = label->font();
+  lihava.setBold(true);
+  label->setFont(lihava);
+  return label;
+}
+
+}  // namespace
+
+Muotokuva::Muotokuva(QWidget* isa) : QWidget(isa) {
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void Muotokuva::nayta(const ulvera::Muotokuva& malli) {
+  malli_ = malli;
+  setVisible(malli.nakyva);
+  update();
+}
+
+void Muotokuva::paintEvent(QPaintEvent*) {
+  QPainter maalari(this);
+  const int sivu = std::min(width(), height());
+  const QRect alue((width() - sivu) / 2, (height() - sivu) / 2, sivu, sivu);
+  maalari.fillRect(alue, varit::lomake);
+  maalari.drawPixmap(alue.adjusted(2, 2, -2, -2),
+                     piirra(rotukuva(malli_.rotu), alue.adjusted(2, 2, -2, -2).size(), devicePixelRatioF()));
+  maalari.setRenderHint(QPainter::Antialiasing);
+  if (malli_.ruksi) {
+    maalari.setPen(QPen(Qt::red, 2.5));
+    maalari.drawLine(alue.topLeft() + QPoint(3, 3), alue.bottomRight() - QPoint(2, 2));
+    maalari.drawLine(alue.bottomLeft() + QPoint(3, -3), alue.topRight() + QPoint(-2, 2));
+  }
+  if (malli_.kehys) {
+    maalari.setPen(QPen(Qt::black, 2));
+    maalari.drawRect(alue.adjusted(1, 1, -1, -1));
+  }
+}
+
+void Muotokuva::mousePressEvent(QMouseEvent* tapahtuma) {
+  if (tapahtuma->button() == Qt::LeftButton) emit klikattu();
+}
+
+QLabel* LomakeNakyma::cotsikko(int indeksi) {
+  auto* label = new QLabel(this);
+  label->setObjectName(QStringLiteral("cotsikot_%1").arg(indeksi));
+  cotsikot_[indeksi] = label;
+  return label;
+}
+
+LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushButton(this)) {
+  auto* asettelu = new QVBoxLayout(this);
+  asettelu->setContentsMargins(6, 6, 6, 6);
+  asettelu->setSpacing(4);
+
+  auto* kuvarivi = new QHBoxLayout;
+  kuvarivi->setSpacing(2);
+  for (int i = 1; i <= 9; ++i) {
+    auto* kuva = new Muotokuva(this);
+    kuva->setObjectName(QStringLiteral("hkuvat_%1").arg(i));
+    connect(kuva, &Muotokuva::klikattu, this, [this, i] { emit hkuva(i); });
+    hkuvat_[static_cast<std::size_t>(i)] = kuva;
+    kuvarivi->addWidget(kuva);
+  }
+  kuvarivi->addStretch(1);
+  asettelu->addLayout(kuvarivi);
+
+  QLabel* nimi = cotsikko(0);
+  QFont iso = nimi->font();
+  iso.setBold(true);
+  iso.setPointSizeF(iso.pointSizeF() * 1.5);
+  nimi->setFont(iso);
+  nimi->setAlignment(Qt::AlignCenter);
+  asettelu->addWidget(nimi);
+
+  // Facts and attributes side by side, the factors beneath.
+  auto* tiedot = new QGridLayout;
+  tiedot->setHorizontalSpacing(8);
+  tiedot->setVerticalSpacing(1);
+  for (int r = 0; r < static_cast<int>(perustiedot.size()); ++r) {
+    tiedot->addWidget(cotsikko(perustiedot[r][0]), r, 0);
+    tiedot->addWidget(cotsikko(perustiedot[r][1]), r, 1);
+  }
+  for (int r = 0; r < static_cast<int>(ominaisuudet.size()); ++r) {
+    tiedot->addWidget(cotsikko(ominaisuudet[r][0]), r, 2);
+    tiedot->addWidget(cotsikko(ominaisuudet[r][1]), r, 3);
+  }
+  for (int r = 0; r < static_cast<int>(tekijat.size()); ++r) {
+    tiedot->addWidget(cotsikko(tekijat[r][0]), 6 + r, 0);
+    auto* arvo = new QHBoxLayout;
+    arvo->addWidget(cotsikko(tekijat[r][1]));
+    if (tekijat[r][2] >= 0) arvo->addWidget(cotsikko(tekijat[r][2]));
+    arvo->addStretch(1);
+    tiedot->addLayout(arvo, 6 + r, 1, 1, 3);
+  }
+  asettelu->addLayout(tiedot);
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Loitsu_label_%1").arg(i));
+    loitsu_labelit_[static_cast<std::size_t>(i)] = label;
+  }
+  asettelu->addWidget(loitsu_labelit_[2]);
+
+  // The skill table: melee on the left, missiles and other skills on the right.
+  auto* taidot = new QGridLayout;
+  taidot->setHorizontalSpacing(10);
+  taidot->setVerticalSpacing(1);
+  taidot->addWidget(otsikko(QStringLiteral("Aseet"), this), 0, 0);
+  taidot->addWidget(otsikko(QStringLiteral("Osum."), this), 0, 1);
+  taidot->addWidget(otsikko(QStringLiteral("Torj."), this), 0, 2);
+  int rivi = 1;
+  for (const auto& t : lahiaseet) {
+    taidot->addWidget(cotsikko(t.nimi), rivi, 0);
+    taidot->addWidget(cotsikko(t.hyokkays), rivi, 1);
+    taidot->addWidget(cotsikko(t.torjunta), rivi, 2);
+    ++rivi;
+  }
+  taidot->addWidget(otsikko(QStringLiteral("Heittoaseet"), this), 0, 4);
+  taidot->addWidget(otsikko(QStringLiteral("Osum."), this), 0, 5);
+  rivi = 1;
+  for (const auto& t : heittoaseet) {
+    taidot->addWidget(cotsikko(t.nimi), rivi, 4);
+    taidot->addWidget(cotsikko(t.hyokkays), rivi++, 5);
+  }
+  taidot->addWidget(otsikko(QStringLiteral("Muut kyvyt"), this), 3, 4);
+  taidot->addWidget(otsikko(QStringLiteral("Taito"), this), 3, 5);
+  rivi = 4;
+  for (const auto& t : muutKyvyt) {
+    taidot->addWidget(cotsikko(t.nimi), rivi, 4);
+    taidot->addWidget(cotsikko(t.hyokkays), rivi++, 5);
+  }
+  taidot->setColumnMinimumWidth(3, 8);
+  asettelu->addLayout(taidot);
+
+  asettelu->addWidget(loitsu_labelit_[1]);
+  for (int i = 0; i < 3; ++i) {
+    auto* nappi = new QPushButton(this);
+    nappi->setObjectName(QStringLiteral("Varustenappi_%1").arg(i));
+    connect(nappi, &QPushButton::clicked, this, [this, i] { emit varuste(i); });
+    varustenapit_[static_cast<std::size_t>(i)] = nappi;
+    asettelu->addWidget(nappi);
+  }
+  asettelu->addWidget(loitsu_labelit_[0]);
+  for (int i = 0; i < 4; ++i) {
+    auto* nappi = new QPushButton(this);
+    nappi->setObjectName(QStringLiteral("Loitsunamiska_%1").arg(i));
+    connect(nappi, &QPushButton::clicked, this, [this, i] { emit loitsu(i); });
+    loitsunamiskat_[static_cast<std::size_t>(i)] = nappi;
+    asettelu->addWidget(nappi);
+  }
+  vaikuttavat_->setObjectName(QStringLiteral("vaikuttavat_loitsut"));
+  connect(vaikuttavat_, &QPushButton::clicked, this, &LomakeNakyma::vaikuttavatLoitsut);
+  asettelu->addWidget(vaikuttavat_);
+  asettelu->addStretch(1);
+  for (auto* label : {loitsu_labelit_[0], loitsu_labelit_[1]}) {
+    QFont lihava = label->font();
+    lihava.setBold(true);
+    label->setFont(lihava);
+  }
+}
+
+void LomakeNakyma::nayta(const Lomakemalli& malli) {
+  for (int i = 1; i <= 9; ++i) hkuvat_[static_cast<std::size_t>(i)]->nayta(malli.hkuvat[static_cast<std::size_t>(i)]);
+  const auto kirjoita = [](QLabel* label, const Label& m) {
+    label->setText(qs(m.teksti));
+    QPalette paletti = label->palette();
+    paletti.setColor(QPalette::WindowText, QColor(m.vari.r, m.vari.g, m.vari.b));
+    label->setPalette(paletti);
+    label->setVisible(m.nakyva);
+  };
+  for (auto& [indeksi, label] : cotsikot_) kirjoita(label, malli.cotsikot[static_cast<std::size_t>(indeksi)]);
+  for (std::size_t i = 0; i < loitsu_labelit_.size(); ++i) kirjoita(loitsu_labelit_[i], malli.loitsu_label[i]);
+  for (std::size_t i = 0; i < varustenapit_.size(); ++i) naytaNappi(varustenapit_[i], malli.varustenappi[i]);
+  for (std::size_t i = 0; i < loitsunamiskat_.size(); ++i) naytaNappi(loitsunamiskat_[i], malli.loitsunamiska[i]);
+  naytaNappi(vaikuttavat_, malli.vaikuttavat_loitsut);
+}
+
+}  // namespace ulvera::qt

@@ -1,0 +1,60 @@
+#pragma once
+// Frame1: the gladiator sheet drawn from the screen model, with the team's
+// portraits, attributes, skill table, equipment and spells.
+
+#include <QWidget>
+#include <array>
+#include <map>
+
+#include "ui/naytto.h"
+
+class QLabel;
+class QPushButton;
+
+namespace ulvera::qt {
+
+// One portrait hkuvat(i): the race picture, a frame for the gladiator shown and a
+// red cross over an injured one.
+class Muotokuva : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Muotokuva(QWidget* isa);
+  void nayta(const ulvera::Muotokuva& malli);
+  QSize sizeHint() const override { return {34, 34}; }
+  QSize minimumSizeHint() const override { return {26, 26}; }
+
+ signals:
+  void klikattu();
+
+ protected:
+  void paintEvent(QPaintEvent* tapahtuma) override;
+  void mousePressEvent(QMouseEvent* tapahtuma) override;
+
+ private:
+  ulvera::Muotokuva malli_;
+};
+
+class LomakeNakyma : public QWidget {
+  Q_OBJECT
+ public:
+  explicit LomakeNakyma(QWidget* isa);
+  void nayta(const Lomakemalli& malli);
+
+ signals:
+  void hkuva(int indeksi);
+  void varuste(int indeksi);
+  void loitsu(int indeksi);
+  void vaikuttavatLoitsut();
+
+ private:
+  QLabel* cotsikko(int indeksi);
+
+  std::array<Muotokuva*, 10> hkuvat_{};
+  std::map<int, QLabel*> cotsikot_;
+  std::array<QPushButton*, 3> varustenapit_{};
+  std::array<QPushButton*, 4> loitsunamiskat_{};
+  std::array<QLabel*, 3> loitsu_labelit_{};
+  QPushButton* vaikuttavat_;
+};
+
+}  // namespace ulvera::qt
