@@ -54,6 +54,8 @@ struct Maailma {
   std::array<int16_t, 9> cup_pelattu{};
   std::array<int16_t, 17> muodostelma_valmis{};
   std::array<int16_t, 17> merkit{};
+
+  bool operator==(const Maailma&) const = default;
 };
 
 // Lowest team index 1..16 whose `tietokone` equals v, or 0 when there is none;

@@ -5,6 +5,10 @@
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/vakiot.h"
+#include "calendar/otsikkorivi.h"
+#include "core/lomake.h"
+#include "core/uusi_peli.h"
+#include "races/nimen_vaihto.h"
 #include "races/rotutaulu.h"
 
 namespace ulvera {
@@ -19,6 +23,13 @@ void asetaVaikeus(Peli& peli, int16_t vaikeus) {
 }
 
 }  // namespace
+
+void aloitaEnsimmainenKuukausi(Peli& peli) {
+  peli.naytto.koodi = Ruutu::Kaupunki;
+  peli.naytto.paneeli = Paneeli::Kaupunki;
+  naytaLomake(peli, peli.maailma.nykyjoukkue, peli.maailma.nykyglad);
+  paivitaOtsikkorivi(peli);
+}
 
 void paivitaVaikeusvalikko(Peli& peli) {
   for (std::size_t i = 0; i < vaikeudet.size(); ++i) {
@@ -38,8 +49,19 @@ std::string tietojaTeksti() {
          "kuvien tekijät luetellaan ohjeessa (F1).";
 }
 
+void lepotila(Peli& peli) {
+  const Maailma& m = peli.maailma;
+  if (!m.kaynnissa) return;
+  peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = m.joukkueet[m.nykyjoukkue].lkm > 0;
+  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+}
+
 void valikkokomento(Peli& peli, Komento komento) {
   switch (komento) {
+    case Komento::UusiPeli:
+      lepotila(peli);
+      if (uusiPeliValikosta(peli)) aloitaEnsimmainenKuukausi(peli);
+      return;
     case Komento::VaikeusHelppo:
       return asetaVaikeus(peli, vaikeus_helppo);
     case Komento::VaikeusNormaali:
@@ -53,6 +75,8 @@ void valikkokomento(Peli& peli, Komento komento) {
       return;
     case Komento::Ohje:
       return peli.esitys.naytaOhje();
+    case Komento::GladiaattorinNimi:
+      return vaihdaNimi(peli);
     case Komento::Rotutaulu:
       return naytaRotutaulu(peli);
     case Komento::Tietoja:
@@ -65,9 +89,7 @@ void valikkokomento(Peli& peli, Komento komento) {
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
   switch (nappi) {
     case NimiIkkunanNappi::UusiPeli:
-      peli.maailma = Maailma{};
-      paivitaVaikeusvalikko(peli);
-      peli.naytto.ikkuna = Ikkuna::Paa;
+      if (aloitaUusiPeli(peli)) aloitaEnsimmainenKuukausi(peli);
       return;
     case NimiIkkunanNappi::AvaaPeli:
       return;

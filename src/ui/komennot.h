@@ -13,6 +13,13 @@ enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2 };
 void valikkokomento(Peli& peli, Komento komento);
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
 
+// The screen's resting state for the current team, which most menu and city
+// commands return to first.
+void lepotila(Peli& peli);
+
+// Takes a freshly built game to its first month.
+void aloitaEnsimmainenKuukausi(Peli& peli);
+
 // Ticks exactly the difficulty entry of the current difficulty.
 void paivitaVaikeusvalikko(Peli& peli);
 

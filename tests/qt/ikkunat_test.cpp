@@ -2,7 +2,9 @@
 // wiring from controls to the rules and back, not the rules themselves.
 
 #include <QAction>
+#include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -10,7 +12,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
+#include <memory>
 
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paaikkuna.h"
@@ -20,17 +24,45 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
-// Answers the next modal dialog as soon as it opens, so no test can hang on one.
-void vastaaModaaliin(std::function<void(QWidget*)> vastaus) {
+using Vastaus = std::function<void(QWidget*)>;
+
+// Answers the next modal dialogs in turn as they open, so no test can hang on one.
+void vastaaModaaleihin(std::vector<Vastaus> vastaukset) {
+  auto jono = std::make_shared<std::deque<Vastaus>>(vastaukset.begin(), vastaukset.end());
+  auto edellinen = std::make_shared<QPointer<QWidget>>();
   auto* ajastin = new QTimer;
-  QObject::connect(ajastin, &QTimer::timeout, [ajastin, vastaus] {
-    if (QWidget* modaali = QApplication::activeModalWidget()) {
+  QObject::connect(ajastin, &QTimer::timeout, [ajastin, jono, edellinen] {
+    QWidget* modaali = QApplication::activeModalWidget();
+    if (modaali == nullptr || modaali == edellinen->data()) return;
+    *edellinen = modaali;
+    const Vastaus vastaus = jono->front();
+    jono->pop_front();
+    if (jono->empty()) {
       ajastin->stop();
       ajastin->deleteLater();
-      vastaus(modaali);
     }
+    vastaus(modaali);
   });
   ajastin->start(20);
+}
+
+void vastaaModaaliin(Vastaus vastaus) { vastaaModaaleihin({std::move(vastaus)}); }
+
+Vastaus kirjoita(const QString& teksti) {
+  return [teksti](QWidget* modaali) {
+    auto* dialogi = qobject_cast<QInputDialog*>(modaali);
+    QVERIFY(dialogi != nullptr);
+    dialogi->setTextValue(teksti);
+    dialogi->accept();
+  };
+}
+
+Vastaus paina(QMessageBox::StandardButton nappi) {
+  return [nappi](QWidget* modaali) {
+    auto* laatikko = qobject_cast<QMessageBox*>(modaali);
+    QVERIFY(laatikko != nullptr);
+    laatikko->button(nappi)->click();
+  };
 }
 
 void klikkaa(QWidget* ikkuna, const QString& nimi) {
@@ -134,10 +166,25 @@ class Ikkunat : public QObject {
     QVERIFY(!sovellus_->nimiIkkuna()->isVisible());
   }
 
-  void uusiPeliAvaaPaaikkunan() {
+  void uusiPeliAvaaPaaikkunanJaLomakkeen() {
+    vastaaModaaleihin({paina(QMessageBox::Ok), kirjoita(QStringLiteral("1")),
+                       kirjoita(QStringLiteral("Jäiset Jätit")), paina(QMessageBox::Yes)});
     klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
-    QVERIFY(sovellus_->paaIkkuna()->isVisible());
+    auto* paa = sovellus_->paaIkkuna();
+    QVERIFY(paa->isVisible());
     QVERIFY(!sovellus_->nimiIkkuna()->isVisible());
+    QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("Otsikkorivi_0"))->text(), QStringLiteral(" Jäiset Jätit"));
+    const auto& joukkue = sovellus_->peli().maailma.joukkueet[1];
+    QVERIFY(joukkue.lkm > 0);
+    QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("cotsikot_0"))->text(),
+             QString::fromStdString(joukkue.gladiaattorit[1].nimi.trimmattu()));
+  }
+
+  void uusiPeliPeruttuPalaaNimiIkkunaan() {
+    vastaaModaaleihin({paina(QMessageBox::Ok), [](QWidget* modaali) { qobject_cast<QDialog*>(modaali)->reject(); }});
+    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
+    QVERIFY(sovellus_->nimiIkkuna()->isVisible());
+    QVERIFY(!sovellus_->paaIkkuna()->isVisible());
   }
 
   void valikkopalkkiVastaaTaulukkoa() {
@@ -198,8 +245,8 @@ class Ikkunat : public QObject {
   }
 
   void escPeruuKohteenValinnan() {
-    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
     auto* paa = sovellus_->paaIkkuna();
+    sovellus_->peli().naytto.ikkuna = ulvera::Ikkuna::Paa;
     sovellus_->peli().naytto.koodi = ulvera::Ruutu::LoitsuKohde;
     sovellus_->paivita();
     QTest::keyClick(paa, Qt::Key_Escape);

@@ -118,6 +118,7 @@ LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushB
   for (int r = 0; r < static_cast<int>(tekijat.size()); ++r) {
     tiedot->addWidget(cotsikko(tekijat[r][0]), 6 + r, 0);
     auto* arvo = new QHBoxLayout;
+    arvo->setSpacing(8);
     arvo->addWidget(cotsikko(tekijat[r][1]));
     if (tekijat[r][2] >= 0) arvo->addWidget(cotsikko(tekijat[r][2]));
     arvo->addStretch(1);

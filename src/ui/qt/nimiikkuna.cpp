@@ -68,7 +68,7 @@ NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
   asettelu->addWidget(picture2, 3);
   command2_[0]->setDefault(true);
   command2_[0]->setFocus();
-  resize(794, 548);
+  resize(1000, 690);
 }
 
 }  // namespace ulvera::qt

@@ -83,7 +83,7 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
 
   lomake_->setObjectName(QStringLiteral("Frame1"));
   asetaTausta(lomake_, varit::lomake);
-  lomake_->setMinimumWidth(300);
+  lomake_->setMinimumWidth(370);
   // The column stays in place; only the sheet inside it comes and goes, so the
   // panels do not jump sideways when a team has nobody to show.
   auto* lomakeAsettelu = new QVBoxLayout(lomake_);
@@ -101,7 +101,7 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
   asettelu->setColumnStretch(0, 8);
   asettelu->setColumnStretch(1, 5);
   setCentralWidget(keskus);
-  resize(794, 570);
+  resize(1000, 690);
   qApp->installEventFilter(this);
 }
 

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "core/lomake.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
 #include "ui/qt/kuvat.h"
+#include "ui/qt/lomakenakyma.h"
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paaikkuna.h"
 
@@ -31,6 +33,14 @@ void Sovellus::kytke() {
   });
   connect(paa_.get(), &PaaIkkuna::komento, this,
           [this](Komento k) { suorita([k](Peli& p) { valikkokomento(p, k); }); });
+  LomakeNakyma* lomake = paa_->lomake();
+  connect(lomake, &LomakeNakyma::hkuva, this,
+          [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });
+  connect(lomake, &LomakeNakyma::varuste, this,
+          [this](int i) { suorita([i](Peli& p) { varustenappi(p, static_cast<int16_t>(i)); }); });
+  connect(lomake, &LomakeNakyma::loitsu, this,
+          [this](int i) { suorita([i](Peli& p) { loitsunamiska(p, static_cast<int16_t>(i)); }); });
+  connect(lomake, &LomakeNakyma::vaikuttavatLoitsut, this, [this] { suorita(vaikuttavatLoitsut); });
   paa_->asetaNappainkasittelija([this](Nappain n) {
     bool kaytetty = false;
     suorita([n, &kaytetty](Peli& p) { kaytetty = nappainPainettu(p, n); });

@@ -1,0 +1,49 @@
+#pragma once
+// The knock-out cup of all sixteen teams: the bracket cupkaavio[side][match][round]
+// (0 where the team is not yet known), its yearly draw and the names the bracket
+// window shows.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace ulvera {
+
+struct Maailma;
+struct Peli;
+
+inline constexpr int16_t cupkierroksia = 4;
+
+// Matches in a cup round: 8, 4, 2, 1, and 0 for any other number.
+constexpr int16_t cupotteluja(int16_t kierros) {
+  constexpr std::array<int16_t, cupkierroksia + 1> otteluja = {0, 8, 4, 2, 1};
+  return kierros >= 1 && kierros <= cupkierroksia ? otteluja[kierros] : 0;
+}
+
+// Every place of every round empty.
+void tyhjennaCup(Maailma& maailma);
+
+// Draws the first round: all rounds emptied, then the sixteen teams in random
+// order onto the sides of matches 1..8 (side 1 before side 2 of each match).
+void arvoCup(Peli& peli);
+
+// The labels of the bracket window acuppi. Match m, side s of a round is at index
+// 2m + s - 3 of that round's array, side 1 above side 2. Names are the stored
+// 16-character fields; an unknown place and a cup without a winner show the
+// blank name of scratch team 0.
+struct Cupnimet {
+  std::array<std::string, 16> cupnimi1;  // round 1
+  std::array<std::string, 8> cupnimi2;   // round 2
+  std::array<std::string, 4> cupnimi3;   // semi-finals
+  std::array<std::string, 2> cupnimi4;   // final
+  std::string cupnimi5;                  // this year's winner
+
+  bool operator==(const Cupnimet&) const = default;
+};
+
+// The bracket's labels from the bracket and the winner mark. The window takes
+// them whenever it is shown, so they can never lag behind the bracket or a
+// renamed team.
+Cupnimet paivitaCupnimet(const Maailma& maailma);
+
+}  // namespace ulvera

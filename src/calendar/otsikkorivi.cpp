@@ -1,0 +1,50 @@
+#include "calendar/otsikkorivi.h"
+
+#include <string>
+
+#include "core/luettelot.h"
+#include "core/peli.h"
+#include "core/teksti.h"
+
+namespace ulvera {
+namespace {
+
+std::string paivays(const Peli& peli) {
+  const Maailma& maailma = peli.maailma;
+  const bool kuukausi_kelpaa = maailma.kuukausi >= 0 && maailma.kuukausi < static_cast<int16_t>(kuukaudet.size());
+  std::string teksti = (kuukausi_kelpaa ? trimmaa(kuukaudet[maailma.kuukausi]) : std::string{}) +
+                       muunna(maailma.vuosi) + " AD";
+  if (onTaisteluruutu(peli.naytto.koodi)) {
+    teksti += " (Kierros" + muunna(maailma.kierros) + "/" + luku(kierrosraja) + ")";
+  }
+  return teksti;
+}
+
+std::string kuukaudenRotu(const Peli& peli) {
+  const int16_t rotu = peli.maailma.kuukauden_rotu;
+  if (rotu < 0 || rotu >= rotuja) return " Kuukauden rotu : ";
+  return " Kuukauden rotu : " + peli.luettelot.rodut[rotu].nimi.trimmattu();
+}
+
+}  // namespace
+
+void paivitaOtsikkorivi(Peli& peli, int16_t joukkue) {
+  if (joukkue < 0 || joukkue > joukkueita) return;
+  const Joukkue& tiedot = peli.maailma.joukkueet[joukkue];
+  Otsikkorivi& rivi = peli.naytto.otsikkorivi;
+  rivi.tekstit[0] = " " + tiedot.nimi.trimmattu();
+  rivi.tekstit[1] = paivays(peli);
+  // A debt reads "Rahat -500 kr": the minus sign does not eat the blank.
+  rivi.tekstit[2] = "Rahat " + luku(tiedot.rahat) + " kr";
+  rivi.tekstit[3] = kuukaudenRotu(peli);
+  rivi.ruudut = {otsikkorivin_ruutu, otsikkorivin_ruutu};
+}
+
+void paivitaOtsikkorivi(Peli& peli) {
+  const Maailma& maailma = peli.maailma;
+  int16_t joukkue = maailma.nykyjoukkue;
+  if (onTaisteluruutu(peli.naytto.koodi) && maailma.joukkueet[joukkue].tietokone != 0) joukkue = maailma.vastustaja;
+  paivitaOtsikkorivi(peli, joukkue);
+}
+
+}  // namespace ulvera

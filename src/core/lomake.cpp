@@ -1,0 +1,272 @@
+#include "core/lomake.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "battle/kunto.h"
+#include "calendar/otsikkorivi.h"
+#include "core/laskenta.h"
+#include "core/luettelot.h"
+#include "core/peli.h"
+#include "core/teksti.h"
+#include "economy/varusteet_tiedot.h"
+
+namespace ulvera {
+namespace {
+
+Vari korostus(bool korostettu) { return korostettu ? punainen : musta; }
+
+void aseta(Label& label, std::string teksti, Vari vari = musta) {
+  label.teksti = std::move(teksti);
+  label.vari = vari;
+}
+
+std::string muutoksella(const std::string& arvo, int muutos) { return arvo + " (" + etumerkki(muutos) + ")"; }
+
+int loitsunArvo(const Luettelot& luettelot, int16_t loitsu) {
+  if (loitsu < 1 || loitsu > loitsuja) return 0;
+  return luettelot.loitsukirja[loitsu].arvo;
+}
+
+// What an acting spell of this effect slot is worth: its value times the multiplier.
+int vaikutuksenVoima(const Luettelot& luettelot, const Gladiaattori& g, int16_t paikka) {
+  return loitsunArvo(luettelot, g.vaikutus[paikka][1]) * g.vaikutus[paikka][3];
+}
+
+bool onVaikutuksia(const Gladiaattori& g) {
+  for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
+    if (g.vaikutus[s][1] != 0) return true;
+  }
+  return false;
+}
+
+int16_t joukkueenKoko(const Joukkue& joukkue) { return std::min(joukkue.lkm, maksimijoukkue); }
+
+// A slot past the team's last: during a battle the last picked gladiator, else the first.
+int16_t naytettavaPaikka(const Peli& peli, int16_t t, int16_t g) {
+  const Joukkue& joukkue = peli.maailma.joukkueet[t];
+  if (t == 0 || (g >= 1 && g <= joukkueenKoko(joukkue))) return g;
+  int16_t paikka = 1;
+  if (onTaisteluruutu(peli.naytto.koodi)) {
+    for (int16_t s = 1; s <= joukkueenKoko(joukkue); ++s) {
+      if (joukkue.gladiaattorit[s].valittu == 1) paikka = s;
+    }
+  }
+  return paikka;
+}
+
+void naytaMuotokuvat(Peli& peli, int16_t t, int16_t g) {
+  auto& kuvat = peli.naytto.lomake.hkuvat;
+  kuvat.fill(Muotokuva{});
+  const Joukkue& joukkue = peli.maailma.joukkueet[t];
+  if (t == 0) {
+    kuvat[5] = Muotokuva{true, joukkue.gladiaattorit[g].rotu, false, false};
+    return;
+  }
+  if (joukkue.tietokone != 0 && onTaisteluruutu(peli.naytto.koodi)) return;
+  for (int16_t i = 1; i <= joukkueenKoko(joukkue); ++i) {
+    const Gladiaattori& kaveri = joukkue.gladiaattorit[i];
+    kuvat[i] = Muotokuva{true, kaveri.rotu, i == g, kaveri.loukkaantunut >= 1};
+  }
+}
+
+void naytaPerustiedot(Peli& peli, const Gladiaattori& g) {
+  auto& c = peli.naytto.lomake.cotsikot;
+  aseta(c[0], g.nimi.trimmattu(), g.sankari != 0 ? tummanpunainen : tummansininen);
+  const bool rotuja_riittaa = g.rotu >= 0 && g.rotu < rotuja;
+  aseta(c[2], rotuja_riittaa ? peli.luettelot.rodut[g.rotu].nimi.trimmattu() : std::string{},
+        korostus(g.rotu == peli.maailma.kuukauden_rotu));
+  aseta(c[64], luku(g.palkka) + " kr");
+  aseta(c[58], g.sankari != 0 ? "Ei tiedossa" : luku(g.ika) + "/" + luku(elakeika));
+  if (g.loukkaantunut > 0) {
+    aseta(c[42], luku(g.loukkaantunut) + " kk", punainen);
+  } else {
+    aseta(c[42], "Ei ole");
+  }
+  aseta(c[56], luku(g.vuoden_kaadot) + "/" + luku(g.kaadot));
+  aseta(c[65], luku(g.otteluja));
+}
+
+void naytaVarusteet(Peli& peli, const Gladiaattori& g) {
+  const Luettelot& luettelot = peli.luettelot;
+  auto& napit = peli.naytto.lomake.varustenappi;
+  napit[0].teksti = g.lahiase_laji == 0 ? "Ei lähitaisteluasetta"
+                                        : luettelot.aseet[g.lahiase][g.lahiase_laji].nimi.trimmattu();
+  napit[1].teksti = g.heittoase == 0 ? "Ei heittoasetta"
+                                     : luettelot.aseet[g.heittoase][g.heittoase_laji].nimi.trimmattu() + " (" +
+                                           luku(g.ammukset) + ")";
+  napit[2].teksti = luettelot.panssarit[g.panssari].nimi.trimmattu();
+}
+
+void naytaOminaisuudet(Peli& peli, const Gladiaattori& g) {
+  auto& c = peli.naytto.lomake.cotsikot;
+  const int voima = tehollinenVoima(peli.luettelot, g);
+  aseta(c[17], muutoksella(luku(voima), alaspain((voima - 10) / 2.0)), korostus(voima > g.voima));
+  aseta(c[18], muutoksella(luku(g.nopeus), g.nopeus - 10));
+  aseta(c[19], muutoksella(luku(g.mana_nyt) + "/" + luku(g.mana), g.mana - 10));
+  aseta(c[20], luku(g.kesto_nyt) + "/" + luku(g.kesto));
+}
+
+// The weapon in hand shows its row in red: attack and parry, and the name where
+// the row has one of its own.
+void naytaTaidot(Peli& peli, const Gladiaattori& g) {
+  auto& c = peli.naytto.lomake.cotsikot;
+  const auto kyky = [&g](int rivi, int16_t laji) { return luku(g.kyky[rivi][laji]); };
+
+  const Vari nyrkki = korostus(g.lahiase_laji == laji_nyrkki);
+  aseta(c[27], kyky(1, laji_nyrkki), nyrkki);
+  c[43].vari = nyrkki;  // the fist's parry keeps its fixed caption
+  for (int16_t laji = laji_keihas; laji <= laji_nuija; ++laji) {
+    const Vari vari = korostus(g.lahiase_laji == laji);
+    c[20 + laji].vari = vari;
+    aseta(c[27 + laji], kyky(1, laji), vari);
+    aseta(c[35 + laji], kyky(2, laji), vari);
+  }
+  for (const int16_t laji : {laji_jousi, laji_varsijousi}) {
+    const Vari vari = korostus(g.heittoase > 0 && g.heittoase_laji == laji);
+    c[20 + laji].vari = vari;
+    aseta(c[27 + laji], kyky(1, laji), vari);
+  }
+  aseta(c[45], kyky(1, 7));
+  aseta(c[12], luku(g.loitsunvastustus));
+}
+
+void naytaLoitsut(Peli& peli, const Gladiaattori& g) {
+  for (int16_t i = 1; i <= maksimiloitsut; ++i) {
+    const int16_t loitsu = g.loitsut[i][1];
+    peli.naytto.lomake.loitsunamiska[i - 1].teksti =
+        loitsu == 0 ? "Ei ole"
+                    : peli.luettelot.loitsukirja[loitsu].nimi.trimmattu() + " (" + luku(g.loitsut[i][2]) + ")";
+  }
+}
+
+// The acting gladiator's shoot and spell buttons.
+void naytaKomennot(Peli& peli, const Gladiaattori& g) {
+  Komentopaneeli& komennot = peli.naytto.komennot;
+  komennot.shoot[0].nakyva = g.heittoase != 0;
+  komennot.shoot[0].teksti = g.lataamatta == 1 ? "Lataa varsijousi" : "Ammu";
+  bool osaaLoitsuja = false;
+  for (int16_t i = 1; i <= maksimiloitsut; ++i) {
+    const int16_t loitsu = g.loitsut[i][1];
+    Nappi& nappi = komennot.casting[i - 1];
+    nappi.nakyva = loitsu != 0;
+    nappi.teksti = loitsu != 0 ? peli.luettelot.loitsukirja[loitsu].nimi.trimmattu() : std::string{};
+    osaaLoitsuja = osaaLoitsuja || loitsu != 0;
+  }
+  komennot.loitsinappi.nakyva = osaaLoitsuja;
+}
+
+void naytaTekijat(Peli& peli, const Gladiaattori& g) {
+  Lomakemalli& lomake = peli.naytto.lomake;
+  auto& c = lomake.cotsikot;
+  lomake.vaikuttavat_loitsut.teksti =
+      onVaikutuksia(g) ? "Gladiaattoriin vaikuttavat loitsut" : "Gladiaattoriin vaikuttavat loitsut (Ei ole)";
+  const int moraali = alaspain(static_cast<double>(g.moraali));
+  const int kunto = kuntomuutos(g);
+  const int loitsut = loitsumuutos(peli.luettelot, g);
+  aseta(c[4], etumerkki(moraali));
+  aseta(c[9], "(" + moraalisana(g) + ")");
+  aseta(c[6], etumerkki(kunto));
+  aseta(c[11], "(" + vammasana(g) + ")");
+  aseta(c[44], etumerkki(loitsut));
+  lomake.loitsu_label[2].teksti = "Kykyihin vaikuttavat tekijät: " + etumerkki(moraali + kunto + loitsut);
+}
+
+const Gladiaattori& naytetty(const Peli& peli) {
+  return peli.maailma.joukkueet[peli.maailma.lomake_joukkue].gladiaattorit[peli.maailma.lomake_glad];
+}
+
+}  // namespace
+
+void naytaLomake(Peli& peli, int16_t t, int16_t g) {
+  Maailma& maailma = peli.maailma;
+  const Joukkue& joukkue = maailma.joukkueet[t];
+  peli.naytto.lomake_nakyva = t == 0 || joukkue.lkm > 0;
+  if (!peli.naytto.lomake_nakyva) return;
+  g = naytettavaPaikka(peli, t, g);
+  maailma.lomake_joukkue = t;
+  maailma.lomake_glad = g;
+  const Gladiaattori& gladiaattori = joukkue.gladiaattorit[g];
+
+  naytaMuotokuvat(peli, t, g);
+  naytaPerustiedot(peli, gladiaattori);
+  naytaVarusteet(peli, gladiaattori);
+  naytaOminaisuudet(peli, gladiaattori);
+  naytaTaidot(peli, gladiaattori);
+  if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) paivitaOtsikkorivi(peli, t);
+  naytaLoitsut(peli, gladiaattori);
+  if (onTaisteluruutu(peli.naytto.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
+    naytaKomennot(peli, gladiaattori);
+  }
+  naytaTekijat(peli, gladiaattori);
+}
+
+void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad) {
+  if (peli.naytto.lomake_nakyva && peli.maailma.lomake_joukkue == joukkue && peli.maailma.lomake_glad == glad) {
+    naytaLomake(peli, joukkue, glad);
+  }
+}
+
+void paivitaLomakeJosJoukkue(Peli& peli, int16_t joukkue) {
+  if (peli.naytto.lomake_nakyva && peli.maailma.lomake_joukkue == joukkue) {
+    naytaLomake(peli, joukkue, peli.maailma.lomake_glad);
+  }
+}
+
+int tehollinenVoima(const Luettelot& luettelot, const Gladiaattori& g) {
+  return g.voima + vaikutuksenVoima(luettelot, g, vaikutus_voimakkuus) * voimakerroin;
+}
+
+int loitsumuutos(const Luettelot& luettelot, const Gladiaattori& g) {
+  return (vaikutuksenVoima(luettelot, g, vaikutus_siunaus) - vaikutuksenVoima(luettelot, g, vaikutus_kirous)) *
+         siunauskerroin;
+}
+
+int loitsumuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
+  return loitsumuutos(peli.luettelot, peli.maailma.joukkueet[joukkue].gladiaattorit[glad]);
+}
+
+void hkuvaa(Peli& peli, int16_t i) {
+  if (i < 1 || i > maksimijoukkue || !peli.naytto.lomake_nakyva || !peli.naytto.lomake.hkuvat[i].nakyva) return;
+  Maailma& maailma = peli.maailma;
+  const Ruutu koodi = peli.naytto.koodi;
+  if (valitaanKohdetta(koodi) || koodi == Ruutu::Huutokauppa) return;  // a target click, or the recruit
+  if (onTaisteluruutu(koodi)) return naytaLomake(peli, maailma.lomake_joukkue, i);
+  if (koodi != Ruutu::Koulu && maailma.katseltava != 0) return naytaLomake(peli, maailma.katseltava, i);
+  // At the school this also picks the gladiator to train.
+  maailma.nykyglad = i;
+  naytaLomake(peli, maailma.nykyjoukkue, i);
+}
+
+void varustenappi(Peli& peli, int16_t i) {
+  if (!peli.naytto.lomake_nakyva || i < varustenappi_lahiase || i > varustenappi_panssari) return;
+  const Varustetieto tieto = varusteenTiedot(peli.luettelot, naytetty(peli), i);
+  peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
+}
+
+void loitsunamiska(Peli& peli, int16_t i) {
+  if (!peli.naytto.lomake_nakyva || i < 0 || i >= maksimiloitsut) return;
+  const int16_t loitsu = naytetty(peli).loitsut[i + 1][1];
+  if (loitsu != 0) loitsunTiedot(peli, loitsu);
+}
+
+std::string vaikuttavatLoitsutTeksti(const Luettelot& luettelot, const Gladiaattori& g) {
+  if (!onVaikutuksia(g)) return "Gladiaattoriin ei vaikuta yhtään loitsua tällä hetkellä.";
+  std::string teksti = "VAIKUTTAVAT LOITSUT\n";
+  for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
+    const int16_t loitsu = g.vaikutus[s][1];
+    if (loitsu == 0) continue;
+    teksti += "\n";
+    if (g.vaikutus[s][3] == 2) teksti += "Siunattu ";
+    teksti += luettelot.loitsukirja[loitsu].nimi.trimmattu() + ", kestää vielä" + muunna(g.vaikutus[s][2]) +
+              " kierrosta.";
+  }
+  return teksti;
+}
+
+void vaikuttavatLoitsut(Peli& peli) {
+  if (!peli.naytto.lomake_nakyva) return;
+  peli.esitys.naytaViesti(vaikuttavatLoitsutTeksti(peli.luettelot, naytetty(peli)));
+}
+
+}  // namespace ulvera
