@@ -1,6 +1,8 @@
 #include "calendar/cup.h"
 
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "core/peli.h"
 
@@ -52,6 +54,40 @@ Cupnimet paivitaCupnimet(const Maailma& maailma) {
   kirjoitaKierros(maailma, 4, nimet.cupnimi4);
   nimet.cupnimi5 = nimi(maailma, cupmestari(maailma));
   return nimet;
+}
+
+int16_t cupkierros(int16_t kuukausi) {
+  int16_t kierros = 0;
+  for (int16_t k = 1; k <= kuukausi && k <= 12; ++k) {
+    if (kuukausityyppi[k] == kuukausi_cup) ++kierros;
+  }
+  return kierros;
+}
+
+namespace {
+
+// Match and side of the team in the month's cup round, or nothing.
+std::optional<std::pair<int, int>> cuppaikka(const Maailma& maailma, int16_t joukkue, int16_t kuukausi) {
+  if (kuukausi < 1 || kuukausi > 12 || kuukausityyppi[kuukausi] != kuukausi_cup || joukkue < 1) return std::nullopt;
+  const int16_t kierros = cupkierros(kuukausi);
+  for (int ottelu = 1; ottelu <= cupotteluja(kierros); ++ottelu) {
+    for (int puoli = 1; puoli <= 2; ++puoli) {
+      if (maailma.cupkaavio[puoli][ottelu][kierros] == joukkue) return std::pair{ottelu, puoli};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int16_t cupvastustaja(const Maailma& maailma, int16_t joukkue, int16_t kuukausi) {
+  const auto paikka = cuppaikka(maailma, joukkue, kuukausi);
+  if (!paikka) return 0;
+  return maailma.cupkaavio[3 - paikka->second][paikka->first][cupkierros(kuukausi)];
+}
+
+bool onCupissa(const Maailma& maailma, int16_t joukkue, int16_t kuukausi) {
+  return cuppaikka(maailma, joukkue, kuukausi).has_value();
 }
 
 }  // namespace ulvera

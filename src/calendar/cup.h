@@ -20,6 +20,16 @@ constexpr int16_t cupotteluja(int16_t kierros) {
   return kierros >= 1 && kierros <= cupkierroksia ? otteluja[kierros] : 0;
 }
 
+// Cup round 1..4 of a cup month: the cup months among months 1..kuukausi.
+int16_t cupkierros(int16_t kuukausi);
+
+// The team's opponent in the month's cup round; 0 when it has no match in it
+// (out of the cup, the opponent not yet known, or no cup this month).
+int16_t cupvastustaja(const Maailma& maailma, int16_t joukkue, int16_t kuukausi);
+
+// True when the month is a cup month and the team stands on a side of one of its matches.
+bool onCupissa(const Maailma& maailma, int16_t joukkue, int16_t kuukausi);
+
 // Every place of every round empty.
 void tyhjennaCup(Maailma& maailma);
 

@@ -39,4 +39,26 @@ void rakennaOtteluohjelma(Maailma& maailma) {
   }
 }
 
+int16_t sarjakierros(int16_t kuukausi) {
+  int16_t kierros = 0;
+  for (int16_t k = 1; k <= kuukausi && k <= 12; ++k) {
+    if (kuukausityyppi[k] == kuukausi_sarja) ++kierros;
+  }
+  return kierros;
+}
+
+int16_t sarjavastustaja(const Maailma& maailma, int16_t joukkue, int16_t kuukausi) {
+  const int16_t kierros = sarjakierros(kuukausi);
+  const int16_t divisioona = maailma.joukkueet[joukkue].divisioona;
+  if (kierros < 1 || divisioona < 1 || divisioona > 4) return 0;
+  for (int ottelu = 1; ottelu <= 2; ++ottelu) {
+    for (int puoli = 1; puoli <= 2; ++puoli) {
+      if (maailma.otteluohjelma[puoli][ottelu][kierros][divisioona] == joukkue) {
+        return maailma.otteluohjelma[3 - puoli][ottelu][kierros][divisioona];
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace ulvera

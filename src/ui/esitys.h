@@ -26,8 +26,10 @@ class Esitys {
   // Input box; the empty text when cancelled.
   virtual std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
                                  const std::string& oletus) = 0;
-  // Choice dialog: 1..4 for the options (empty captions are hidden), 5 for "Peruuta".
-  virtual int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) = 0;
+  // Choice dialog: 1..4 for the options (empty captions are hidden), 5 for the last
+  // button, which reads "Peruuta" unless the caller names it otherwise.
+  virtual int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
+                      const std::string& viimeinen = "Peruuta") = 0;
   // The modal text page with a fixed-pitch text.
   virtual void naytaSivu(const std::string& teksti, const std::string& otsikko) = 0;
   // File dialogs: a path, or nothing when cancelled.

@@ -5,9 +5,11 @@
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/vakiot.h"
-#include "calendar/otsikkorivi.h"
-#include "core/lomake.h"
+#include "calendar/kaupunki.h"
+#include "calendar/kuukausi.h"
+#include "calendar/pelaajat.h"
 #include "core/uusi_peli.h"
+#include "economy/huutokauppa.h"
 #include "races/nimen_vaihto.h"
 #include "races/rotutaulu.h"
 
@@ -23,13 +25,6 @@ void asetaVaikeus(Peli& peli, int16_t vaikeus) {
 }
 
 }  // namespace
-
-void aloitaEnsimmainenKuukausi(Peli& peli) {
-  peli.naytto.koodi = Ruutu::Kaupunki;
-  peli.naytto.paneeli = Paneeli::Kaupunki;
-  naytaLomake(peli, peli.maailma.nykyjoukkue, peli.maailma.nykyglad);
-  paivitaOtsikkorivi(peli);
-}
 
 void paivitaVaikeusvalikko(Peli& peli) {
   for (std::size_t i = 0; i < vaikeudet.size(); ++i) {
@@ -49,19 +44,40 @@ std::string tietojaTeksti() {
          "kuvien tekijät luetellaan ohjeessa (F1).";
 }
 
-void lepotila(Peli& peli) {
-  const Maailma& m = peli.maailma;
-  if (!m.kaynnissa) return;
-  peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = m.joukkueet[m.nykyjoukkue].lkm > 0;
-  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+void listanNappi(Peli& peli, int i) {
+  if (peli.naytto.koodi == Ruutu::Huutokauppa) kauppaNappiHuutokaupassa(peli, i);
+}
+
+void listanRiviValittu(Peli& peli, int rivi) {
+  if (peli.naytto.koodi == Ruutu::Huutokauppa) valitseVarvattava(peli, rivi);
+}
+
+void listanRiviTuplaklikattu(Peli& peli, int rivi) {
+  if (peli.naytto.koodi == Ruutu::Huutokauppa) tuplaklikkaaVarvattavaa(peli, rivi);
 }
 
 void valikkokomento(Peli& peli, Komento komento) {
   switch (komento) {
     case Komento::UusiPeli:
       lepotila(peli);
-      if (uusiPeliValikosta(peli)) aloitaEnsimmainenKuukausi(peli);
+      if (uusiPeliValikosta(peli)) kuukaudenAlku(peli);
       return;
+    case Komento::Pelaaja1:
+    case Komento::Pelaaja2:
+    case Komento::Pelaaja3:
+    case Komento::Pelaaja4:
+      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+      return pelaajavalikko(peli, static_cast<int>(komento) - static_cast<int>(Komento::Pelaaja1) + 1);
+    case Komento::JoukkueenNimi:
+      lepotila(peli);
+      return nimeaJoukkue(peli);
+    case Komento::Eroa:
+      lepotila(peli);
+      if (eroa(peli) == PelinJatko::UusiPeli) kuukaudenAlku(peli);
+      return;
+    case Komento::UusiPelaaja:
+      lepotila(peli);
+      return uusiPelaaja(peli);
     case Komento::VaikeusHelppo:
       return asetaVaikeus(peli, vaikeus_helppo);
     case Komento::VaikeusNormaali:
@@ -71,6 +87,7 @@ void valikkokomento(Peli& peli, Komento komento) {
     case Komento::VaikeusMahdoton:
       return asetaVaikeus(peli, vaikeus_mahdoton);
     case Komento::Lopeta:
+      lepotila(peli);
       peli.naytto.ohjelma_loppuu = true;
       return;
     case Komento::Ohje:
@@ -89,7 +106,7 @@ void valikkokomento(Peli& peli, Komento komento) {
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
   switch (nappi) {
     case NimiIkkunanNappi::UusiPeli:
-      if (aloitaUusiPeli(peli)) aloitaEnsimmainenKuukausi(peli);
+      if (aloitaUusiPeli(peli)) kuukaudenAlku(peli);
       return;
     case NimiIkkunanNappi::AvaaPeli:
       return;

@@ -13,12 +13,11 @@ enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2 };
 void valikkokomento(Peli& peli, Komento komento);
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
 
-// The screen's resting state for the current team, which most menu and city
-// commands return to first.
-void lepotila(Peli& peli);
-
-// Takes a freshly built game to its first month.
-void aloitaEnsimmainenKuukausi(Peli& peli);
+// The list panel fkauppa, shared by the inn, the shop, the mage and the other-teams
+// list: its buttons kauppab(i) and its rows, read by the screen shown.
+void listanNappi(Peli& peli, int i);
+void listanRiviValittu(Peli& peli, int rivi);
+void listanRiviTuplaklikattu(Peli& peli, int rivi);
 
 // Ticks exactly the difficulty entry of the current difficulty.
 void paivitaVaikeusvalikko(Peli& peli);

@@ -3,7 +3,7 @@
 namespace ulvera {
 namespace {
 
-Nappi nappi(std::string teksti) { return Nappi{std::move(teksti), true, true}; }
+Nappi nappi(std::string teksti) { return Nappi{std::move(teksti), true, true, false}; }
 
 }  // namespace
 

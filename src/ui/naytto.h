@@ -46,6 +46,7 @@ struct Nappi {
   std::string teksti;
   bool kaytossa = true;
   bool nakyva = true;
+  bool lihava = false;  // bold caption
 };
 
 struct Label {

@@ -30,11 +30,13 @@ std::string SkriptattuEsitys::kysyTeksti(const std::string& kehote, const std::s
   return seuraava(tekstit, std::string{});
 }
 
-int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) {
+int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
+                              const std::string& viimeinen) {
   std::string rivit;
   for (const auto& v : vaihtoehdot) {
-    if (!v.empty()) rivit += (rivit.empty() ? "" : "\n") + v;
+    if (!v.empty()) rivit += v + "\n";
   }
+  rivit += viimeinen;
   tapahtumat.push_back({Laji::Valinta, rivit, otsikko});
   return seuraava(valinnat, valinta_peruuta);
 }

@@ -36,7 +36,8 @@ class SkriptattuEsitys : public Esitys {
   bool kysy(const std::string& teksti, const std::string& otsikko) override;
   std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
                          const std::string& oletus) override;
-  int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) override;
+  int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
+              const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
   std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
   std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
@@ -167,17 +168,22 @@ class Ikkunat : public QObject {
   }
 
   void uusiPeliAvaaPaaikkunanJaLomakkeen() {
+    // Introduction, player count, team name, ready-made squad, the year's hero.
     vastaaModaaleihin({paina(QMessageBox::Ok), kirjoita(QStringLiteral("1")),
-                       kirjoita(QStringLiteral("Jäiset Jätit")), paina(QMessageBox::Yes)});
+                       kirjoita(QStringLiteral("Jäiset Jätit")), paina(QMessageBox::Yes), paina(QMessageBox::Ok)});
     klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
     auto* paa = sovellus_->paaIkkuna();
     QVERIFY(paa->isVisible());
     QVERIFY(!sovellus_->nimiIkkuna()->isVisible());
     QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("Otsikkorivi_0"))->text(), QStringLiteral(" Jäiset Jätit"));
-    const auto& joukkue = sovellus_->peli().maailma.joukkueet[1];
-    QVERIFY(joukkue.lkm > 0);
+    // The first month opens at the inn: the recruits listed, the first of them on the sheet.
+    const auto& maailma = sovellus_->peli().maailma;
+    QVERIFY(maailma.joukkueet[1].lkm > 0);
+    auto* lista = paa->findChild<QListWidget*>(QStringLiteral("kauppalista"));
+    QVERIFY(lista->isVisible());
+    QCOMPARE(lista->count(), static_cast<int>(maailma.varvattavia));
     QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("cotsikot_0"))->text(),
-             QString::fromStdString(joukkue.gladiaattorit[1].nimi.trimmattu()));
+             QString::fromStdString(maailma.varvattavat[1].nimi.trimmattu()));
   }
 
   void uusiPeliPeruttuPalaaNimiIkkunaan() {

@@ -57,11 +57,13 @@ void Tekstisivu::nayta(const QString& teksti, const QString& otsikko) {
 Valintaikkuna::Valintaikkuna(QWidget* isanta) : QDialog(isanta, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("battleva"));
   auto* asettelu = new QVBoxLayout(this);
-  asettelu->setSpacing(10);
+  asettelu->setSpacing(12);
+  asettelu->setContentsMargins(60, 30, 60, 30);
+  asettelu->addStretch(1);
   for (int i = 0; i < 5; ++i) {
     auto* nappi = new QPushButton(this);
     nappi->setObjectName(QStringLiteral("Command1_%1").arg(i));
-    nappi->setMinimumHeight(40);
+    nappi->setMinimumHeight(44);
     connect(nappi, &QPushButton::clicked, this, [this, i] {
       vastaus_ = i + 1;
       accept();
@@ -69,12 +71,14 @@ Valintaikkuna::Valintaikkuna(QWidget* isanta) : QDialog(isanta, Qt::Dialog | Qt:
     napit_[static_cast<std::size_t>(i)] = nappi;
     asettelu->addWidget(nappi);
   }
-  napit_[4]->setText(QStringLiteral("Peruuta"));
+  asettelu->addStretch(1);
   asetaTausta(this, varit::kaupunki, Qt::white);
 }
 
-int Valintaikkuna::kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot) {
+int Valintaikkuna::kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot,
+                        const QString& viimeinen) {
   setWindowTitle(otsikko);
+  napit_[4]->setText(viimeinen);
   for (std::size_t i = 0; i < vaihtoehdot.size(); ++i) {
     napit_[i]->setText(qs(vaihtoehdot[i]));
     napit_[i]->setVisible(!vaihtoehdot[i].empty());

@@ -29,7 +29,7 @@ class Valintaikkuna : public QDialog {
   Q_OBJECT
  public:
   explicit Valintaikkuna(QWidget* isanta);
-  int kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot);
+  int kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot, const QString& viimeinen);
 
  private:
   std::array<QPushButton*, 5> napit_{};

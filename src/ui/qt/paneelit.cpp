@@ -110,6 +110,8 @@ ListaNakyma::ListaNakyma(QWidget* isa)
   kauppalista_->setObjectName(QStringLiteral("kauppalista"));
   kauppalista_->setFont(tasalevea(9.5));
   connect(kauppalista_, &QListWidget::currentRowChanged, this, &ListaNakyma::riviValittu);
+  connect(kauppalista_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* rivi) { emit riviTuplaklikattu(kauppalista_->row(rivi)); });
 
   auto* napit = new QGridLayout;
   for (int i = 0; i < 11; ++i) {

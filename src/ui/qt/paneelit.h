@@ -63,6 +63,7 @@ class ListaNakyma : public QFrame {
  signals:
   void nappi(int indeksi);
   void riviValittu(int rivi);
+  void riviTuplaklikattu(int rivi);
 
  private:
   QLabel* saalis_;

@@ -64,14 +64,17 @@ std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& o
   return dialogi.textValue().toStdString();
 }
 
-int QtEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot) {
+int QtEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
+                      const std::string& viimeinen) {
   paivita_();
   Valintaikkuna ikkuna(isanta_);
-  if (isanta_ != nullptr) {
-    const QRect alue = isanta_->window()->geometry();
-    ikkuna.move(alue.topLeft() + QPoint(2, 88));
+  // The dialog covers the city panel, as large as it is.
+  if (const QWidget* kaupunki = isanta_ != nullptr ? isanta_->findChild<QWidget*>(QStringLiteral("fcity")) : nullptr) {
+    const QWidget* paikka = kaupunki->isVisible() ? kaupunki : kaupunki->parentWidget();
+    ikkuna.setFixedSize(paikka->size());
+    ikkuna.move(paikka->mapToGlobal(QPoint(0, 0)));
   }
-  return ikkuna.kysy(qs(otsikko), vaihtoehdot);
+  return ikkuna.kysy(qs(otsikko), vaihtoehdot, qs(viimeinen));
 }
 
 void QtEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) {

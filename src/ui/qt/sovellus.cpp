@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "calendar/kaupunki.h"
 #include "core/lomake.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
 #include "ui/qt/nimiikkuna.h"
+#include "ui/qt/paneelit.h"
 #include "ui/qt/paaikkuna.h"
 
 namespace ulvera::qt {
@@ -33,6 +35,14 @@ void Sovellus::kytke() {
   });
   connect(paa_.get(), &PaaIkkuna::komento, this,
           [this](Komento k) { suorita([k](Peli& p) { valikkokomento(p, k); }); });
+  connect(paa_->kaupunki(), &KaupunkiNakyma::nappi, this,
+          [this](int i) { suorita([i](Peli& p) { cityNappi(p, static_cast<int16_t>(i)); }); });
+  ListaNakyma* lista = paa_->lista();
+  connect(lista, &ListaNakyma::nappi, this, [this](int i) { suorita([i](Peli& p) { listanNappi(p, i); }); });
+  connect(lista, &ListaNakyma::riviValittu, this,
+          [this](int rivi) { suorita([rivi](Peli& p) { listanRiviValittu(p, rivi); }); });
+  connect(lista, &ListaNakyma::riviTuplaklikattu, this,
+          [this](int rivi) { suorita([rivi](Peli& p) { listanRiviTuplaklikattu(p, rivi); }); });
   LomakeNakyma* lomake = paa_->lomake();
   connect(lomake, &LomakeNakyma::hkuva, this,
           [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });

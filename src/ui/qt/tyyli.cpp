@@ -37,6 +37,11 @@ QString qs(const std::string& teksti) { return QString::fromUtf8(teksti.data(), 
 
 void naytaNappi(QPushButton* nappi, const Nappi& malli) {
   nappi->setText(qs(malli.teksti));
+  if (nappi->font().bold() != malli.lihava) {
+    QFont fontti = nappi->font();
+    fontti.setBold(malli.lihava);
+    nappi->setFont(fontti);
+  }
   nappi->setEnabled(malli.kaytossa);
   nappi->setVisible(malli.nakyva);
 }

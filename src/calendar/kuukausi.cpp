@@ -1,0 +1,112 @@
+#include "calendar/kuukausi.h"
+
+#include "battle/kuukauden_rotu.h"
+#include "calendar/kaupunki.h"
+#include "calendar/otsikkorivi.h"
+#include "calendar/pelaajat.h"
+#include "calendar/talous.h"
+#include "core/lomake.h"
+#include "core/peli.h"
+#include "economy/huutokauppa.h"
+#include "races/alokas.h"
+#include "races/uusi_gladiaattori.h"
+#include "ui/komennot.h"
+
+namespace ulvera {
+namespace {
+
+constexpr int16_t viimeinen_vuosi = 30000;
+
+bool onEnsimmainenKuukausi(const Maailma& m) { return m.vuosi == 900 && m.kuukausi == 0; }
+
+int16_t kuukaudenTyyppi(int16_t kuukausi) {
+  return kuukausi >= 1 && kuukausi <= 12 ? kuukausityyppi[kuukausi] : kuukausi_tauko;
+}
+
+// Payments for the month just played. False when the game ended meanwhile (the last
+// manager lost his post), so nothing of this month start may go on.
+bool maksaKuukausi(Peli& peli) {
+  const int16_t tyyppi = kuukaudenTyyppi(peli.maailma.kuukausi);
+  if (tyyppi == kuukausi_tauko) {
+    peli.esitys.naytaViesti("Gladiaattoreille ei makseta palkkaa talvitauon aikana.");
+    return true;
+  }
+  return maksaPalkat(peli);
+}
+
+void nollaaValinnat(Maailma& m) {
+  for (int t = 1; t <= joukkueita; ++t) {
+    for (auto& g : m.joukkueet[t].gladiaattorit) g.valittu = 0;
+  }
+}
+
+// The calendar turns at month 13.
+void kaannaVuosi(Peli& peli) {
+  Maailma& m = peli.maailma;
+  m.kuukausi = 1;
+  if (m.vuosi >= viimeinen_vuosi) {
+    m.vuosi = 1;
+    peli.esitys.naytaViesti("Ajanlasku alkoi alusta!");
+  } else {
+    ++m.vuosi;
+  }
+}
+
+void paranna(Gladiaattori& g) {
+  g.kesto_nyt = g.kesto;
+  g.mana_nyt = g.mana;
+  g.lataamatta = 0;
+  g.ammukset = taysi_ammusmaara;
+  g.vaikutus = {};
+  if (g.loukkaantunut > 0) --g.loukkaantunut;
+}
+
+}  // namespace
+
+void kuukaudenAlku(Peli& peli) {
+  Maailma& m = peli.maailma;
+  peli.esitys.odotuskursori(true);
+  for (int i = 1; i <= 7; ++i) m.kuukauden_tarjoukset[static_cast<std::size_t>(i)] = peli.noppa.noppa(10);
+  valitseKuukaudenRotu(peli);
+  if (!onEnsimmainenKuukausi(m) && !maksaKuukausi(peli)) {
+    peli.esitys.odotuskursori(false);
+    // The last manager lost his post; a new game that took its place starts afresh.
+    if (!peli.naytto.ohjelma_loppuu && onEnsimmainenKuukausi(peli.maailma)) kuukaudenAlku(peli);
+    return;
+  }
+  nollaaValinnat(m);
+  ++m.kuukausi;
+  m.nykyjoukkue = ensimmainenJoukkue(m, 0);
+  m.nykyglad = 1;
+  if (m.kuukausi == 13) kaannaVuosi(peli);
+  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  paivitaPelaajavalikko(peli);
+  paivitaVaikeusvalikko(peli);
+  uusiVarvayspooli(peli);
+  aloitaHuutokauppa(peli);
+  peli.esitys.odotuskursori(false);
+}
+
+void aloitaOttelut(Peli& peli) {
+  // The matches themselves are fought once formations exist; until then the
+  // month passes without them.
+  kuukaudenLoppu(peli);
+}
+
+void kuukaudenLoppu(Peli& peli) {
+  Maailma& m = peli.maailma;
+  m.nykyjoukkue = ensimmainenJoukkue(m, 0);
+  m.nykyglad = 1;
+  for (int t = 1; t <= joukkueita; ++t) {
+    Joukkue& j = m.joukkueet[t];
+    for (int g = 1; g <= j.lkm; ++g) paranna(j.gladiaattorit[g]);
+  }
+  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+  peli.naytto.tila(Komento::Avaa).kaytossa = true;
+  peli.naytto.tila(Komento::Tallenna).kaytossa = true;
+  peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = true;
+  naytaKaupunki(peli);
+  kuukaudenAlku(peli);
+}
+
+}  // namespace ulvera

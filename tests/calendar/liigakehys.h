@@ -1,0 +1,63 @@
+#pragma once
+// A running league laid out as a new game lays it out: teams 1..4 in division 4,
+// 5..8 in division 3 and so on. The first teams are human; every team has one
+// gladiator paid 40 kr, so each can end its turn.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calendar/cup.h"
+#include "calendar/sarja.h"
+#include "core/luettelot.h"
+#include "core/peli.h"
+#include "ui/skriptattu_esitys.h"
+
+namespace ulvera {
+
+inline const Luettelot& liiganLuettelot() {
+  static const Luettelot valmiit = rakennaLuettelot();
+  return valmiit;
+}
+
+class Liigakehys : public ::testing::Test {
+ protected:
+  void rakenna(int pelaajia, int16_t kuukausi) {
+    Maailma& m = peli.maailma;
+    m.kaynnissa = true;
+    m.vuosi = 900;
+    m.kuukausi = kuukausi;
+    for (int16_t t = 1; t <= joukkueita; ++t) {
+      Joukkue& j = m.joukkueet[t];
+      j.nimi.aseta("Joukkue " + std::to_string(t));
+      j.tietokone = t <= pelaajia ? 0 : 1;
+      j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
+      j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
+      j.rahat = 3000;
+      j.tyytyvaisyys = 70;
+      j.lkm = 1;
+      Gladiaattori& g = j.gladiaattorit[1];
+      g.nimi.aseta("Taistelija");
+      g.rotu = t;
+      g.kesto = g.kesto_nyt = 20;
+      g.ika = 25;
+      g.palkka = 40;
+    }
+    rakennaSarjapaikat(m);
+    rakennaOtteluohjelma(m);
+    arvoCup(peli);
+    m.nykyjoukkue = 1;
+    m.nykyglad = 1;
+    peli.naytto.koodi = Ruutu::Kaupunki;
+  }
+
+  Joukkue& joukkue(int16_t t) { return peli.maailma.joukkueet[t]; }
+
+  std::vector<std::string> viestit() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti); }
+  std::vector<std::string> valinnat() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Valinta); }
+
+  SkriptattuEsitys esitys;
+  Peli peli{liiganLuettelot(), esitys, 7};
+};
+
+}  // namespace ulvera
