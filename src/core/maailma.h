@@ -14,6 +14,18 @@ using Taulu2 = std::array<std::array<T, B>, A>;
 template <typename T, std::size_t A, std::size_t B, std::size_t C>
 using Taulu3 = std::array<Taulu2<T, B, C>, A>;
 
+// The running battle. Nothing else of a battle is kept: the gladiators' squares,
+// endurance and effects live in their records.
+struct Taistelutila {
+  std::array<int16_t, 3> taistelupuolet{};     // teams of side 1 and side 2
+  std::array<int16_t, 3> viimeksi_toiminut{};  // per side: formation place of its last actor this round
+  int16_t pikakierros = 0;                     // 1 while a quick round runs
+  int16_t aloitus_odottaa = 0;                 // 1 until the first press of OK
+  int16_t areena = 0;                          // arena background 0..4
+
+  bool operator==(const Taistelutila&) const = default;
+};
+
 struct Maailma {
   bool kaynnissa = false;  // a game has been started or loaded
 
@@ -53,6 +65,7 @@ struct Maailma {
   Taulu3<int16_t, 3, 9, 5> cupkaavio{};           // [side][match][round] -> team
   std::array<int16_t, 9> cup_pelattu{};
   std::array<int16_t, 17> muodostelma_valmis{};
+  Taistelutila taistelu{};
   std::array<int16_t, 17> merkit{};
 
   bool operator==(const Maailma&) const = default;
