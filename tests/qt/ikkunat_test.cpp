@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 
+#include "calendar/kaupunki.h"
+#include "calendar/pelaajat.h"
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paaikkuna.h"
 #include "ui/qt/sovellus.h"
@@ -259,6 +261,29 @@ class Ikkunat : public QObject {
     QCOMPARE(sovellus_->peli().naytto.koodi, ulvera::Ruutu::Taistelu);
     QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("teksti"))->text(),
              QStringLiteral("No ei sitten, jos kerran muutit mielesi."));
+  }
+
+  void pikanappainVaihtaaPelaajan() {
+    auto& m = sovellus_->peli().maailma;
+    m.kaynnissa = true;
+    for (int16_t t = 1; t <= 16; ++t) {
+      m.joukkueet[t].tietokone = t <= 2 ? 0 : 1;
+      m.joukkueet[t].nimi.aseta(t == 1 ? "Ensimmäiset" : "Toiset");
+    }
+    m.nykyjoukkue = 1;
+    sovellus_->suorita([](ulvera::Peli& p) {
+      p.naytto.ikkuna = ulvera::Ikkuna::Paa;
+      ulvera::naytaKaupunki(p);
+      ulvera::paivitaPelaajavalikko(p);
+    });
+    auto* paa = sovellus_->paaIkkuna();
+    QApplication::setActiveWindow(paa);
+    QVERIFY(QTest::qWaitForWindowActive(paa));
+    QCOMPARE(paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_1"))->text(), QStringLiteral("Toiset"));
+    QTest::keyClick(paa, Qt::Key_F6);
+    QCOMPARE(m.nykyjoukkue, static_cast<int16_t>(2));
+    QVERIFY(paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_1"))->isChecked());
+    QVERIFY(!paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_2"))->isEnabled());
   }
 
   void lopetaValikostaLopettaa() {
