@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "paljaat_varusteet.h"
+
 namespace ulvera {
 namespace {
 
@@ -74,12 +76,7 @@ TEST(Alokas, AlokkaanVarusteet) {
   g.ammukset = 4;
   g.panssari = 9;
   annaAlokkaanVarusteet(g);
-  EXPECT_EQ(g.lahiase_laji, 0);
-  EXPECT_EQ(g.lahiase, 1);
-  EXPECT_EQ(g.heittoase_laji, 5);
-  EXPECT_EQ(g.heittoase, 0);
-  EXPECT_EQ(g.ammukset, 20);
-  EXPECT_EQ(g.panssari, 0);
+  odotaPaljaatVarusteet(g);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "paljaat_varusteet.h"
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -156,12 +158,7 @@ TEST_F(SankariArvonta, AinoaVapaaSankariValmiinaPooliin) {
   EXPECT_EQ(g.sankari, 7);
   EXPECT_EQ(g.kesto_nyt, 40);
   EXPECT_EQ(g.mana_nyt, 40);
-  EXPECT_EQ(g.lahiase_laji, 0);
-  EXPECT_EQ(g.lahiase, 1);
-  EXPECT_EQ(g.heittoase_laji, 5);
-  EXPECT_EQ(g.heittoase, 0);
-  EXPECT_EQ(g.ammukset, 20);
-  EXPECT_EQ(g.panssari, 0);
+  odotaPaljaatVarusteet(g);
   EXPECT_EQ(tarjous(g), -99);
   EXPECT_EQ(tarjoaja(g), -99);
   EXPECT_EQ(g.ika, 35);

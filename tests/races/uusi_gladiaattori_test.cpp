@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "paljaat_varusteet.h"
+
 #include "core/peli.h"
 #include "economy/varusteet.h"
 #include "races/alokas.h"
@@ -65,12 +67,7 @@ TEST_F(UusiGladiaattori, AlokasOnTyhjinKasinJaTaysissaVoimissa) {
     EXPECT_EQ(g.kesto_nyt, g.kesto);
     EXPECT_EQ(g.mana_nyt, g.mana);
     EXPECT_GT(g.kesto, kestolisa);
-    EXPECT_EQ(g.lahiase_laji, 0);
-    EXPECT_EQ(g.lahiase, 1);
-    EXPECT_EQ(g.heittoase_laji, laji_jousi);
-    EXPECT_EQ(g.heittoase, 0);
-    EXPECT_EQ(g.panssari, 0);
-    EXPECT_EQ(g.ammukset, 20);
+    odotaPaljaatVarusteet(g);
     EXPECT_EQ(g.sankari, 0);
     EXPECT_EQ(tarjous(g), ei_tarjousta);
     EXPECT_EQ(tarjoaja(g), ei_tarjousta);
