@@ -119,6 +119,35 @@ struct Komentopaneeli {
   std::array<Nappi, 4> casting{};
 };
 
+// se(f): one battle figure, a race portrait on a square.
+struct Hahmokuva {
+  bool nakyva = false;
+  int16_t rotu = 0;
+  int16_t x = 0;  // square
+  int16_t y = 0;
+  bool kehys = false;  // the acting gladiator
+  bool makaa = false;  // unconscious; ef(f) then shows the lying picture
+};
+
+// ef(f): the effect picture over figure f. A transient one is hidden again by the
+// view 3200 ms after it was last shown; naytetty counts the showings so the view
+// can restart its timer when the same picture comes again.
+struct Efektikuva {
+  enum class Sarja : int16_t { Efekti, Loitsuef };  // battleki.efekti(0..12) / loitsuef(0..10)
+  bool nakyva = false;
+  Sarja sarja = Sarja::Efekti;
+  int16_t kuva = 0;
+  bool ohimeneva = false;
+  uint32_t naytetty = 0;
+};
+
+// fbattle: the arena background ataustat(tausta) with the twelve figures.
+struct Areenamalli {
+  int16_t tausta = 0;
+  std::array<Hahmokuva, taistelupaikkoja> se{};
+  std::array<Efektikuva, taistelupaikkoja> ef{};
+};
+
 struct Naytto {
   Naytto();
 
@@ -140,6 +169,7 @@ struct Naytto {
   Koulupaneeli koulu;
   Lomakemalli lomake;
   Komentopaneeli komennot;
+  Areenamalli areena;
 
   Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
   const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }

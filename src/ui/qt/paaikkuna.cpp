@@ -145,6 +145,7 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
   kommentti_->nayta(naytto);
   pino_->setCurrentIndex(static_cast<int>(naytto.paneeli));
   kaupunki_->nayta(naytto);
+  taistelu_->nayta(naytto);
   lista_->nayta(naytto);
   koulu_->nayta(naytto);
   lomakeSisalto_->setVisible(naytto.lomake_nakyva);

@@ -3,18 +3,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/vakiot.h"
+#include "ui/qt/kuvat.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
 namespace {
 
-constexpr int ruutu = 40;  // a grid square at normal size, in pixels
+constexpr int ruutu_px = 44;  // a grid square at normal size, in pixels
 
 QLabel* kuvapaikka(QWidget* isa, const QString& nimi) {
   auto* kuva = new QLabel(isa);
@@ -31,29 +33,97 @@ Areena::Areena(QWidget* isa) : QWidget(isa) {
   setObjectName(QStringLiteral("fbattle"));
   asetaTausta(this, Qt::black);
   setFocusPolicy(Qt::StrongFocus);
+  for (std::size_t f = 0; f < ajastimet_.size(); ++f) {
+    auto* ajastin = new QTimer(this);
+    ajastin->setSingleShot(true);
+    ajastin->setInterval(3200);
+    connect(ajastin, &QTimer::timeout, this, [this, f] {
+      piilotettu_[f] = true;
+      update();
+    });
+    ajastimet_[f] = ajastin;
+  }
 }
 
-QSize Areena::sizeHint() const { return {areenan_leveys * ruutu + 16, areenan_korkeus * ruutu + 16}; }
+QSize Areena::sizeHint() const { return {areenan_leveys * ruutu_px + 16, areenan_korkeus * ruutu_px + 16}; }
 QSize Areena::minimumSizeHint() const { return {areenan_leveys * 28 + 16, areenan_korkeus * 28 + 16}; }
+
+// The grid keeps its squares square and stays centred as the window grows.
+QRect Areena::ruudukko() const {
+  const int sivu = std::max(1, std::min((width() - 16) / areenan_leveys, (height() - 16) / areenan_korkeus));
+  return {(width() - sivu * areenan_leveys) / 2, (height() - sivu * areenan_korkeus) / 2, sivu * areenan_leveys,
+          sivu * areenan_korkeus};
+}
+
+QRect Areena::ruutu(int x, int y) const {
+  const QRect alue = ruudukko();
+  const int sivu = alue.width() / areenan_leveys;
+  return {alue.left() + x * sivu, alue.top() + y * sivu, sivu, sivu};
+}
+
+void Areena::ajastaPiilotus(std::size_t f) {
+  const Efektikuva& ef = malli_.ef[f];
+  if (ef.naytetty == nahdyt_[f]) return;
+  nahdyt_[f] = ef.naytetty;
+  piilotettu_[f] = false;
+  if (ef.ohimeneva) {
+    ajastimet_[f]->start();
+  } else {
+    ajastimet_[f]->stop();
+  }
+}
+
+void Areena::nayta(const Areenamalli& malli) {
+  malli_ = malli;
+  for (std::size_t f = 0; f < malli_.ef.size(); ++f) ajastaPiilotus(f);
+  update();
+}
 
 void Areena::paintEvent(QPaintEvent*) {
   QPainter maalari(this);
   maalari.setRenderHint(QPainter::Antialiasing);
-  // The grid keeps its squares square and stays centred as the window grows.
-  const int sivu = std::min((width() - 16) / areenan_leveys, (height() - 16) / areenan_korkeus);
-  const QRect alue((width() - sivu * areenan_leveys) / 2, (height() - sivu * areenan_korkeus) / 2,
-                   sivu * areenan_leveys, sivu * areenan_korkeus);
-  QLinearGradient hiekka(alue.topLeft(), alue.bottomLeft());
-  hiekka.setColorAt(0.0, QColor(196, 170, 120));
-  hiekka.setColorAt(1.0, QColor(150, 120, 80));
-  maalari.fillRect(alue, hiekka);
-  maalari.setPen(QPen(QColor(90, 70, 40, 140), 1));
-  for (int x = 0; x <= areenan_leveys; ++x) maalari.drawLine(alue.left() + x * sivu, alue.top(), alue.left() + x * sivu, alue.bottom());
-  for (int y = 0; y <= areenan_korkeus; ++y) maalari.drawLine(alue.left(), alue.top() + y * sivu, alue.right(), alue.top() + y * sivu);
+  const QRect alue = ruudukko();
+  const qreal suhde = devicePixelRatioF();
+  maalari.drawPixmap(alue, piirra(areenakuva(malli_.tausta), alue.size(), suhde));
+  maalari.setPen(QPen(QColor(255, 255, 255, 60), 1));
+  for (int x = 0; x <= areenan_leveys; ++x) maalari.drawLine(ruutu(x, 0).topLeft(), ruutu(x, areenan_korkeus).topLeft());
+  for (int y = 0; y <= areenan_korkeus; ++y) maalari.drawLine(ruutu(0, y).topLeft(), ruutu(areenan_leveys, y).topLeft());
+  for (std::size_t f = 0; f < malli_.se.size(); ++f) {
+    const Hahmokuva& se = malli_.se[f];
+    if (!se.nakyva) continue;
+    const QRect paikka = ruutu(se.x, se.y).adjusted(2, 2, -2, -2);
+    maalari.setOpacity(se.makaa ? 0.45 : 1.0);
+    maalari.drawPixmap(paikka, piirra(rotukuva(se.rotu), paikka.size(), suhde));
+    maalari.setOpacity(1.0);
+    if (se.kehys) {
+      maalari.setPen(QPen(QColor(255, 230, 60), 3));
+      maalari.drawRect(paikka.adjusted(-1, -1, 1, 1));
+    }
+    const Efektikuva& ef = malli_.ef[f];
+    if (ef.nakyva && !piilotettu_[f]) {
+      const QString kuva = ef.sarja == Efektikuva::Sarja::Loitsuef ? loitsukuva(ef.kuva) : efektikuva(ef.kuva);
+      const QRect paalla = paikka.adjusted(paikka.width() / 6, paikka.height() / 6, -paikka.width() / 6, -paikka.height() / 6);
+      maalari.drawPixmap(paalla, piirra(kuva, paalla.size(), suhde));
+    }
+  }
+}
+
+void Areena::mousePressEvent(QMouseEvent* tapahtuma) {
+  if (tapahtuma->button() != Qt::LeftButton) return;
+  for (std::size_t f = 0; f < malli_.se.size(); ++f) {
+    const Hahmokuva& se = malli_.se[f];
+    if (se.nakyva && ruutu(se.x, se.y).contains(tapahtuma->position().toPoint())) {
+      emit hahmoaKlikattu(static_cast<int>(f));
+      return;
+    }
+  }
 }
 
 KomentoNakyma::KomentoNakyma(QWidget* isa)
-    : QFrame(isa), battlejoukkueet_(new QLabel(this)), isonappi_(new QPushButton(QStringLiteral("OK"), this)) {
+    : QFrame(isa),
+      battlejoukkueet_(new QLabel(this)),
+      isonappi_(new QPushButton(QStringLiteral("OK"), this)),
+      loitsinappi_(nullptr) {
   setObjectName(QStringLiteral("fcommands"));
   asetaTausta(this, varit::komennot, Qt::white);
   battlejoukkueet_->setObjectName(QStringLiteral("battlejoukkueet"));
@@ -84,8 +154,8 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
     suuntaruudukko->addWidget(nappi, i / 3, i % 3);
   }
 
-  auto* loitsinappi = new QLabel(QStringLiteral("Loitsi"), this);
-  loitsinappi->setObjectName(QStringLiteral("loitsinappi"));
+  loitsinappi_ = new QLabel(QStringLiteral("Loitsi"), this);
+  loitsinappi_->setObjectName(QStringLiteral("loitsinappi"));
   auto* asettelu = new QVBoxLayout(this);
   asettelu->addWidget(battlejoukkueet_);
   asettelu->addWidget(isonappi_);
@@ -93,7 +163,7 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   asettelu->addWidget(shoot_[2]);
   asettelu->addWidget(shoot_[3]);
   asettelu->addLayout(suuntaruudukko);
-  asettelu->addWidget(loitsinappi);
+  asettelu->addWidget(loitsinappi_);
   for (int i = 0; i < 4; ++i) {
     auto* nappi = new QPushButton(this);
     nappi->setObjectName(QStringLiteral("casting_%1").arg(i));
@@ -103,6 +173,25 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
     asettelu->addWidget(nappi);
   }
   asettelu->addStretch(1);
+}
+
+void KomentoNakyma::nayta(const Komentopaneeli& malli) {
+  battlejoukkueet_->setText(qs(malli.battlejoukkueet));
+  naytaNappi(isonappi_, malli.isonappi);
+  for (std::size_t i = 0; i < shoot_.size(); ++i) naytaNappi(shoot_[i], malli.shoot[i]);
+  for (std::size_t i = 0; i < suuntanapit_.size(); ++i) {
+    // The pad keeps its arrows; the model says only what is enabled and shown.
+    suuntanapit_[i]->setEnabled(malli.suuntanappi[i].kaytossa);
+    suuntanapit_[i]->setVisible(malli.suuntanappi[i].nakyva);
+  }
+  loitsinappi_->setVisible(malli.loitsinappi.nakyva);
+  for (std::size_t i = 0; i < casting_.size(); ++i) naytaNappi(casting_[i], malli.casting[i]);
+  if (malli.isonappi.nakyva) isonappi_->setFocus();
+}
+
+void TaisteluNakyma::nayta(const Naytto& naytto) {
+  areena_->nayta(naytto.areena);
+  komennot_->nayta(naytto.komennot);
 }
 
 TaisteluNakyma::TaisteluNakyma(QWidget* isa)

@@ -9,19 +9,37 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace ulvera::qt {
 
-// fbattle: the 7 x 10 grid over the arena background.
+// fbattle: the 7 x 10 grid over the arena background, the figures and their
+// effect pictures. A transient effect picture disappears 3.2 seconds after it
+// was shown; the timers only hide pictures, they never touch the game.
 class Areena : public QWidget {
   Q_OBJECT
  public:
   explicit Areena(QWidget* isa);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+  void nayta(const Areenamalli& malli);
+
+ signals:
+  void hahmoaKlikattu(int f);
 
  protected:
   void paintEvent(QPaintEvent* tapahtuma) override;
+  void mousePressEvent(QMouseEvent* tapahtuma) override;
+
+ private:
+  QRect ruudukko() const;
+  QRect ruutu(int x, int y) const;
+  void ajastaPiilotus(std::size_t f);
+
+  Areenamalli malli_;
+  std::array<uint32_t, taistelupaikkoja> nahdyt_{};   // showings of ef(f) already timed
+  std::array<bool, taistelupaikkoja> piilotettu_{};  // ef(f) hidden by its timer
+  std::array<QTimer*, taistelupaikkoja> ajastimet_{};
 };
 
 // fcommands: OK, shooting, quick round, the direction pad and the spell buttons.
@@ -29,6 +47,7 @@ class KomentoNakyma : public QFrame {
   Q_OBJECT
  public:
   explicit KomentoNakyma(QWidget* isa);
+  void nayta(const Komentopaneeli& malli);
 
  signals:
   void suunta(int indeksi);
@@ -42,6 +61,7 @@ class KomentoNakyma : public QFrame {
   std::array<QPushButton*, 4> shoot_{};
   std::array<QPushButton*, 9> suuntanapit_{};
   std::array<QPushButton*, 4> casting_{};
+  QLabel* loitsinappi_;
 };
 
 class TaisteluNakyma : public QWidget {
@@ -49,6 +69,8 @@ class TaisteluNakyma : public QWidget {
  public:
   explicit TaisteluNakyma(QWidget* isa);
   KomentoNakyma* komennot() const { return komennot_; }
+  Areena* areena() const { return areena_; }
+  void nayta(const Naytto& naytto);
 
  private:
   Areena* areena_;
