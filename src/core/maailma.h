@@ -22,6 +22,10 @@ struct Taistelutila {
   int16_t pikakierros = 0;                     // 1 while a quick round runs
   int16_t aloitus_odottaa = 0;                 // 1 until the first press of OK
   int16_t areena = 0;                          // arena background 0..4
+  int16_t voittaja = 0;                        // set when the battle is decided, for the match day
+  int16_t haviaja = 0;
+  int16_t vuoro_silmukassa = 0;  // the turn loop runs: a nested pass only asks it to go on
+  int16_t vuoro_pyydetty = 0;    // an action asked the loop to pass the turn on
 
   bool operator==(const Taistelutila&) const = default;
 };

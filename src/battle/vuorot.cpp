@@ -1,0 +1,245 @@
+#include "battle/vuorot.h"
+
+#include <utility>
+
+#include "battle/ammunta.h"
+#include "battle/areena.h"
+#include "battle/liike.h"
+#include "battle/taistelun_loppu.h"
+#include "battle/tekoaly.h"
+#include "calendar/otsikkorivi.h"
+#include "core/lomake.h"
+#include "core/peli.h"
+
+namespace ulvera {
+namespace {
+
+constexpr int16_t paikkoja = 6;
+
+Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
+  return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
+}
+
+bool hamatty(const Gladiaattori& g) { return g.vaikutus[2][1] != 0; }
+
+bool kaynnissa(const Peli& peli) {
+  const Taistelutila& t = peli.maailma.taistelu;
+  return t.taistelupuolet[1] != 0 && t.voittaja == 0 && onTaisteluruutu(peli.naytto.koodi);
+}
+
+bool tietokoneella(const Peli& peli, int16_t joukkue) {
+  return peli.maailma.joukkueet[joukkue].tietokone != 0;
+}
+
+// A human gladiator waits for a command (aiming included) and OK does not wait.
+bool ihmisenVuoro(const Peli& peli) {
+  const Maailma& m = peli.maailma;
+  return kaynnissa(peli) && !okOdottaa(peli) && m.nykyglad != 0 && !tietokoneella(peli, m.nykyjoukkue);
+}
+
+// The first place from `alku` on whose gladiator can act; 0 when none. A confused
+// gladiator passed over loses his turn: his effects count down.
+int16_t etsiPaikka(Peli& peli, int16_t joukkue, int alku) {
+  const Joukkue& j = peli.maailma.joukkueet[joukkue];
+  for (int p = alku; p <= paikkoja; ++p) {
+    const int16_t g = j.muodostelma[static_cast<std::size_t>(p)];
+    if (g < 1 || g > j.lkm) continue;
+    const Gladiaattori& gl = j.gladiaattorit[g];
+    if (gl.valittu != 1 || gl.kesto_nyt <= 0) continue;
+    if (hamatty(gl)) {
+      kulutaVaikutukset(peli, joukkue, g);
+      continue;
+    }
+    return static_cast<int16_t>(p);
+  }
+  return 0;
+}
+
+int16_t toimijanPaikka(const Maailma& m) {
+  if (m.nykyglad == 0) return 0;
+  return muodostelmapaikka(m.joukkueet[m.nykyjoukkue], m.nykyglad);
+}
+
+// Finds the next actor, beginning new rounds while a whole round passes without
+// anyone able to act (everybody confused). False when the round limit decided.
+bool etsiToimija(Peli& peli) {
+  while (!seuraavaToimija(peli)) {
+    if (!aloitaKierros(peli)) return false;
+  }
+  return true;
+}
+
+// The found actor takes his turn: true when the computer is to act for him.
+bool vuoroAlkaa(Peli& peli) {
+  const Maailma& m = peli.maailma;
+  toimijanKehys(peli, true);
+  if (tietokoneella(peli, m.nykyjoukkue)) return true;
+  peli.naytto.komennot.isonappi.nakyva = false;
+  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+  return false;
+}
+
+// The actor's turn is over: his effects lose a round, the win is checked and the
+// next actor found. True when the computer is to act next.
+bool luovutaVuoro(Peli& peli) {
+  Maailma& m = peli.maailma;
+  toimijanKehys(peli, false);
+  kulutaVaikutukset(peli, m.nykyjoukkue, m.nykyglad);
+  if (!onPystyssa(m, m.vastustaja)) {
+    taisteluVoitettu(peli, m.nykyjoukkue, m.vastustaja);
+    return false;
+  }
+  if (!etsiToimija(peli)) return false;
+  return vuoroAlkaa(peli);
+}
+
+// Computer actors act one after another until a human's command or the OK button
+// waits, or the battle ends. A computer step asks for the pass through
+// seuraavaVuoro, which inside this loop only sets a flag, so no call nests.
+void tietokoneidenVuorot(Peli& peli, bool kone) {
+  Taistelutila& t = peli.maailma.taistelu;
+  t.vuoro_silmukassa = 1;
+  while (kone && kaynnissa(peli)) {
+    t.vuoro_pyydetty = 0;
+    tietokoneToimii(peli);
+    if (!kaynnissa(peli) || (okOdottaa(peli) && t.vuoro_pyydetty == 0)) break;
+    // An action that neither waits for OK nor passed still ends the turn, so the battle never stalls.
+    kone = luovutaVuoro(peli);
+  }
+  t.vuoro_silmukassa = 0;
+  t.vuoro_pyydetty = 0;
+}
+
+}  // namespace
+
+void kulutaVaikutukset(Peli& peli, int16_t joukkue, int16_t glad) {
+  if (joukkue < 1 || glad < 1) return;
+  Gladiaattori& g = glad_(peli, joukkue, glad);
+  for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
+    auto& v = g.vaikutus[s];
+    if (v[1] <= 0 || v[2] <= 0) continue;
+    --v[2];
+    if (v[2] == 0) v[1] = v[3] = 0;
+  }
+}
+
+bool voiToimia(const Peli& peli, int16_t joukkue, int16_t glad) {
+  const Gladiaattori& g = peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
+  return g.valittu == 1 && g.kesto_nyt > 0 && !hamatty(g);
+}
+
+bool seuraavaToimija(Peli& peli) {
+  Maailma& m = peli.maailma;
+  auto& viimeksi = m.taistelu.viimeksi_toiminut;
+  const int16_t oma = puoli(m, m.nykyjoukkue);
+  const int16_t toinen = puoli(m, m.vastustaja);
+  if (const int16_t p = etsiPaikka(peli, m.vastustaja, viimeksi[toinen] + 1)) {
+    viimeksi[oma] = toimijanPaikka(m);
+    std::swap(m.nykyjoukkue, m.vastustaja);
+    m.nykyglad = m.joukkueet[m.nykyjoukkue].muodostelma[p];
+    return true;
+  }
+  viimeksi[toinen] = paikkoja;
+  viimeksi[oma] = toimijanPaikka(m);
+  if (const int16_t p = etsiPaikka(peli, m.nykyjoukkue, viimeksi[oma] + 1)) {
+    m.nykyglad = m.joukkueet[m.nykyjoukkue].muodostelma[p];
+    return true;
+  }
+  return false;
+}
+
+bool aloitaKierros(Peli& peli) {
+  Maailma& m = peli.maailma;
+  Taistelutila& t = m.taistelu;
+  m.nykyjoukkue = t.taistelupuolet[1];
+  m.vastustaja = t.taistelupuolet[2];
+  m.nykyglad = 0;
+  t.viimeksi_toiminut[1] = t.viimeksi_toiminut[2] = 0;
+  ++m.kierros;
+  if (onTaisteluruutu(peli.naytto.koodi)) paivitaOtsikkorivi(peli);
+  if (m.kierros < kierrosraja) return true;
+  kierrosrajaTaynna(peli);
+  return false;
+}
+
+void seuraavaVuoro(Peli& peli) {
+  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  Taistelutila& t = peli.maailma.taistelu;
+  if (t.vuoro_silmukassa != 0) {
+    t.vuoro_pyydetty = 1;
+    return;
+  }
+  if (!kaynnissa(peli)) return;
+  tietokoneidenVuorot(peli, luovutaVuoro(peli));
+}
+
+void naytaOk(Peli& peli) {
+  if (peli.maailma.taistelu.pikakierros != 0) return;
+  peli.naytto.komennot.isonappi.nakyva = true;
+}
+
+bool okOdottaa(const Peli& peli) { return peli.naytto.komennot.isonappi.nakyva; }
+
+bool komentoSallittu(const Peli& peli) { return ihmisenVuoro(peli) && peli.naytto.koodi == Ruutu::Taistelu; }
+
+void taisteluOk(Peli& peli) {
+  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (!kaynnissa(peli) || !okOdottaa(peli)) return;
+  peli.naytto.komennot.isonappi.nakyva = false;
+  Taistelutila& t = peli.maailma.taistelu;
+  if (t.aloitus_odottaa != 0) {
+    naytaKommentti(peli, "Taistelu alkaa!");
+    t.aloitus_odottaa = 0;
+  }
+  seuraavaVuoro(peli);
+}
+
+void suuntanappi(Peli& peli, int suunta) {
+  if (ihmisenVuoro(peli)) liiku(peli, suunta);
+}
+
+void ammuNappi(Peli& peli) {
+  if (ihmisenVuoro(peli)) ammu(peli);
+}
+
+void pikakierros(Peli& peli) {
+  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (!ihmisenVuoro(peli)) return;
+  Maailma& m = peli.maailma;
+  Taistelutila& t = m.taistelu;
+  toimijanKehys(peli, false);
+  t.pikakierros = 1;
+  t.vuoro_silmukassa = 1;  // nothing inside passes the turn on; this loop does
+  do {
+    tietokoneToimii(peli);
+    kulutaVaikutukset(peli, m.nykyjoukkue, m.nykyglad);
+    if (!onPystyssa(m, m.vastustaja)) {
+      taisteluVoitettu(peli, m.nykyjoukkue, m.vastustaja);
+      break;
+    }
+  } while (seuraavaToimija(peli));
+  // The next round is played by the normal rules, so a computer actor's blow waits
+  // for OK and his step passes the turn on by itself.
+  t.pikakierros = 0;
+  t.vuoro_silmukassa = 0;
+  t.vuoro_pyydetty = 0;
+  if (!kaynnissa(peli) || !aloitaKierros(peli) || !etsiToimija(peli)) return;
+  tietokoneidenVuorot(peli, vuoroAlkaa(peli));
+}
+
+void hahmoaKlikattu(Peli& peli, int f) {
+  int16_t joukkue = 0;
+  int16_t glad = 0;
+  if (!kaynnissa(peli) || !hahmonGladiaattori(peli.maailma, f, joukkue, glad)) return;
+  switch (peli.naytto.koodi) {
+    case Ruutu::Taistelu: naytaLomake(peli, joukkue, glad); break;
+    case Ruutu::AmpumisKohde: ammuKohteeseen(peli, f); break;
+    case Ruutu::LoitsuKohde:
+      // A conscious target goes to the spell casting, which reads the click itself.
+      if (glad_(peli, joukkue, glad).kesto_nyt <= 0) peli.esitys.naytaViesti("Tajuttomiin ei voi heittää loitsuja.");
+      break;
+    default: break;
+  }
+}
+
+}  // namespace ulvera
