@@ -119,7 +119,9 @@ LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushB
     tiedot->addWidget(cotsikko(tekijat[r][0]), 6 + r, 0);
     auto* arvo = new QHBoxLayout;
     arvo->setSpacing(8);
-    arvo->addWidget(cotsikko(tekijat[r][1]));
+    QLabel* luku = cotsikko(tekijat[r][1]);
+    luku->setMinimumWidth(luku->fontMetrics().horizontalAdvance(QStringLiteral("-888")));
+    arvo->addWidget(luku);
     if (tekijat[r][2] >= 0) arvo->addWidget(cotsikko(tekijat[r][2]));
     arvo->addStretch(1);
     tiedot->addLayout(arvo, 6 + r, 1, 1, 3);

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "calendar/kaupunki.h"
+#include "battle/vuorot.h"
 #include "core/lomake.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
@@ -11,6 +12,7 @@
 #include "ui/qt/lomakenakyma.h"
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paneelit.h"
+#include "ui/qt/taistelunakyma.h"
 #include "ui/qt/paaikkuna.h"
 
 namespace ulvera::qt {
@@ -43,6 +45,17 @@ void Sovellus::kytke() {
           [this](int rivi) { suorita([rivi](Peli& p) { listanRiviValittu(p, rivi); }); });
   connect(lista, &ListaNakyma::riviTuplaklikattu, this,
           [this](int rivi) { suorita([rivi](Peli& p) { listanRiviTuplaklikattu(p, rivi); }); });
+  TaisteluNakyma* taistelu = paa_->taistelu();
+  connect(taistelu->areena(), &Areena::hahmoaKlikattu, this,
+          [this](int f) { suorita([f](Peli& p) { hahmoaKlikattu(p, f); }); });
+  connect(taistelu->komennot(), &KomentoNakyma::ok, this, [this] { suorita(taisteluOk); });
+  connect(taistelu->komennot(), &KomentoNakyma::suunta, this,
+          [this](int i) { suorita([i](Peli& p) { suuntanappi(p, i); }); });
+  connect(taistelu->komennot(), &KomentoNakyma::ammu, this, [this](int i) {
+    // shoot(0) shoots or reloads, shoot(2) plays a quick round; shoot(3) has no command.
+    if (i == 0) suorita(ammuNappi);
+    if (i == 2) suorita(pikakierros);
+  });
   LomakeNakyma* lomake = paa_->lomake();
   connect(lomake, &LomakeNakyma::hkuva, this,
           [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });

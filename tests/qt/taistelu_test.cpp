@@ -1,0 +1,90 @@
+// A whole battle fought through the window: the first OK, a step with the
+// keyboard, then OK and quick rounds until it is decided.
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "battle/areena.h"
+#include "races/uusi_gladiaattori.h"
+#include "ui/qt/paaikkuna.h"
+#include "ui/qt/sovellus.h"
+
+using ulvera::Peli;
+using ulvera::qt::Sovellus;
+
+namespace {
+
+// Two teams of three on the arena: team 1 human, team 2 the computer's.
+void rakennaTaistelu(Peli& peli) {
+  auto& m = peli.maailma;
+  m.kaynnissa = true;
+  m.vuosi = 900;
+  m.kuukausi = 1;
+  for (int16_t t = 1; t <= 16; ++t) {
+    auto& j = m.joukkueet[t];
+    j.tietokone = t == 1 ? 0 : 1;
+    j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
+    j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
+  }
+  m.joukkueet[1].nimi.aseta("Jäiset Jätit");
+  m.joukkueet[2].nimi.aseta("Örkkien Öykkärit");
+  for (int16_t t = 1; t <= 2; ++t) {
+    auto& j = m.joukkueet[t];
+    j.lkm = 3;
+    for (int16_t g = 1; g <= 3; ++g) {
+      ulvera::uusiGladiaattori(peli, t, g);
+      j.gladiaattorit[g].valittu = 1;
+      j.muodostelma[static_cast<std::size_t>(g)] = g;
+    }
+  }
+  peli.naytto.ikkuna = ulvera::Ikkuna::Paa;
+  ulvera::aloitaTaistelu(peli, 1, 2);
+}
+
+}  // namespace
+
+class Taistelu : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void taisteluKaydaanLoppuun() {
+    Sovellus sovellus(11);
+    sovellus.kaynnista();
+    sovellus.suorita(rakennaTaistelu);
+    auto* paa = sovellus.paaIkkuna();
+    QApplication::setActiveWindow(paa);
+    QVERIFY(QTest::qWaitForWindowActive(paa));
+
+    // Any message box on the way (the experience report, a god's blessing) is read and closed.
+    QTimer kuittaaja;
+    connect(&kuittaaja, &QTimer::timeout, [] {
+      if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
+    });
+    kuittaaja.start(10);
+
+    auto* ok = paa->findChild<QPushButton*>(QStringLiteral("isonappi"));
+    QVERIFY(ok->isVisible());
+    QTest::keyClick(paa, Qt::Key_Return);
+    QVERIFY(sovellus.peli().maailma.taistelu.aloitus_odottaa == 0);
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      paa->grab().save(kansio + QStringLiteral("/taistelu.png"));
+    }
+
+    const auto& taistelu = sovellus.peli().maailma.taistelu;
+    for (int askel = 0; askel < 2000 && taistelu.voittaja == 0; ++askel) {
+      QTest::keyClick(paa, ok->isVisible() ? Qt::Key_Return : (askel % 3 == 0 ? Qt::Key_Up : Qt::Key_P));
+    }
+    QVERIFY(taistelu.voittaja != 0);
+    QVERIFY(taistelu.haviaja != 0 && taistelu.haviaja != taistelu.voittaja);
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      paa->grab().save(kansio + QStringLiteral("/taistelu_loppu.png"));
+    }
+  }
+};
+
+QTEST_MAIN(Taistelu)
+#include "taistelu_test.moc"
