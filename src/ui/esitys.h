@@ -9,6 +9,8 @@
 
 namespace ulvera {
 
+struct Cupnimet;
+
 struct Tiedostokysely {
   std::string otsikko;
   std::string oletuspaate;  // default extension without the dot, e.g. "UL5"
@@ -32,6 +34,8 @@ class Esitys {
                       const std::string& viimeinen = "Peruuta") = 0;
   // The modal text page with a fixed-pitch text.
   virtual void naytaSivu(const std::string& teksti, const std::string& otsikko) = 0;
+  // The cup bracket window with the names on every place of the bracket.
+  virtual void naytaCup(const Cupnimet& nimet, const std::string& otsikko) = 0;
   // File dialogs: a path, or nothing when cancelled.
   virtual std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) = 0;
   virtual std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) = 0;

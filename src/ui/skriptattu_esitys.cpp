@@ -1,6 +1,8 @@
 #include "ui/skriptattu_esitys.h"
 
+#include "calendar/cup.h"
 #include "core/ohjelma.h"
+#include "core/teksti.h"
 
 namespace ulvera {
 
@@ -43,6 +45,21 @@ int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::
 
 void SkriptattuEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) {
   tapahtumat.push_back({Laji::Sivu, teksti, otsikko});
+}
+
+void SkriptattuEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
+  // One line a round: the names of its places in order, then the winner.
+  std::string rivit;
+  const auto kierros = [&rivit](const auto& paikat) {
+    for (const auto& nimi : paikat) rivit += trimmaa(nimi) + "|";
+    rivit += "\n";
+  };
+  kierros(nimet.cupnimi1);
+  kierros(nimet.cupnimi2);
+  kierros(nimet.cupnimi3);
+  kierros(nimet.cupnimi4);
+  rivit += trimmaa(nimet.cupnimi5);
+  tapahtumat.push_back({Laji::Cup, rivit, otsikko});
 }
 
 std::optional<std::string> SkriptattuEsitys::avaaTiedosto(const Tiedostokysely& kysely) {

@@ -13,7 +13,7 @@ namespace ulvera {
 
 class SkriptattuEsitys : public Esitys {
  public:
-  enum class Laji { Viesti, Kysymys, Tekstikysely, Valinta, Sivu, Avaus, Tallennus, Ohje };
+  enum class Laji { Viesti, Kysymys, Tekstikysely, Valinta, Sivu, Cup, Avaus, Tallennus, Ohje };
 
   struct Tapahtuma {
     Laji laji;
@@ -39,6 +39,7 @@ class SkriptattuEsitys : public Esitys {
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
+  void naytaCup(const Cupnimet& nimet, const std::string& otsikko) override;
   std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
   std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
   void naytaOhje() override;

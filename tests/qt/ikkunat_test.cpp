@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/pelaajat.h"
 #include "ui/qt/nimiikkuna.h"
@@ -250,6 +251,33 @@ class Ikkunat : public QObject {
       vastaaModaaliin([nappi](QWidget* modaali) { klikkaa(modaali, nappi); });
       QCOMPARE(esitys.valitse("Valitse", {"Yksi", "Kaksi", "Kolme", ""}), odotettu);
     }
+  }
+
+  void cupikkunaNayttaaKaavion() {
+    ulvera::Cupnimet nimet;
+    nimet.cupnimi1[0] = "Jäiset Jätit    ";
+    nimet.cupnimi1[15] = "Kaaosvoima      ";
+    nimet.cupnimi2[7] = "Kaaosvoima      ";
+    nimet.cupnimi5 = "Jäiset Jätit    ";
+    QString otsikko;
+    QString ensimmainen;
+    QString viimeinen;
+    QString mestari;
+    vastaaModaaliin([&](QWidget* modaali) {
+      otsikko = modaali->windowTitle();
+      ensimmainen = modaali->findChild<QLabel*>(QStringLiteral("cupnimi1_0"))->text();
+      viimeinen = modaali->findChild<QLabel*>(QStringLiteral("cupnimi2_7"))->text();
+      mestari = modaali->findChild<QLabel*>(QStringLiteral("cupnimi5"))->text();
+      if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+        modaali->grab().save(kansio + QStringLiteral("/cup.png"));
+      }
+      klikkaa(modaali, QStringLiteral("Command1"));
+    });
+    sovellus_->peli().esitys.naytaCup(nimet, "Vuoden 900 CUP-taulukko");
+    QCOMPARE(otsikko, QStringLiteral("Vuoden 900 CUP-taulukko"));
+    QCOMPARE(ensimmainen, QStringLiteral("Jäiset Jätit    "));
+    QCOMPARE(viimeinen, QStringLiteral("Kaaosvoima      "));
+    QCOMPARE(mestari, QStringLiteral("Jäiset Jätit    "));
   }
 
   void escPeruuKohteenValinnan() {

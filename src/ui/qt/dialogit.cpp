@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "calendar/cup.h"
 #include "ui/ohje.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/tyyli.h"
@@ -91,12 +93,53 @@ int Valintaikkuna::kysy(const QString& otsikko, const std::array<std::string, 4>
 
 Cupikkuna::Cupikkuna(QWidget* isanta) : QDialog(isanta) {
   setObjectName(QStringLiteral("acuppi"));
-  auto* asettelu = new QVBoxLayout(this);
+  asetaTausta(this, QColor(24, 16, 40), Qt::white);
+  auto* kaavio = new QGridLayout;
+  kaavio->setHorizontalSpacing(18);
+  const std::array<const char*, 5> otsikot = {"  1. kierros", "2. kierros", "Välierät", "Finaali", "CUP-mestari"};
+  const std::array<int, 5> paikkoja = {16, 8, 4, 2, 1};
+  const std::array<const char*, 5> nimet = {"cupnimi1_%1", "cupnimi2_%1", "cupnimi3_%1", "cupnimi4_%1", "cupnimi5"};
+  constexpr int riveja = 32;  // round 1 has a place every other row; later rounds sit between their sources
+  for (std::size_t k = 0; k < otsikot.size(); ++k) {
+    auto* otsikko = new QLabel(QString::fromUtf8(otsikot[k]), this);
+    otsikko->setObjectName(QStringLiteral("Label1_%1").arg(k));
+    QFont lihava = otsikko->font();
+    lihava.setBold(true);
+    otsikko->setFont(lihava);
+    kaavio->addWidget(otsikko, 0, static_cast<int>(k));
+    const int vali = riveja / paikkoja[k];
+    for (int i = 0; i < paikkoja[k]; ++i) {
+      auto* nimi = new QLabel(this);
+      nimi->setObjectName(QString::fromLatin1(nimet[k]).arg(i));
+      nimi->setFont(tasalevea(10.0));
+      nimi->setFrameShape(QFrame::Box);
+      asetaTausta(nimi, varit::lista);
+      kaavio->addWidget(nimi, 1 + i * vali, static_cast<int>(k), vali, 1, Qt::AlignVCenter);
+      sarakkeet_[k].push_back(nimi);
+    }
+  }
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  asettelu->addStretch(1);
+  auto* asettelu = new QVBoxLayout(this);
+  asettelu->addLayout(kaavio, 1);
   asettelu->addWidget(ok, 0, Qt::AlignHCenter);
-  resize(800, 560);
+  resize(900, 620);
+}
+
+void Cupikkuna::nayta(const Cupnimet& nimet, const QString& otsikko) {
+  setWindowTitle(otsikko);
+  const auto kirjoita = [](std::vector<QLabel*>& paikat, const auto& lahde) {
+    for (std::size_t i = 0; i < paikat.size() && i < lahde.size(); ++i) paikat[i]->setText(qs(lahde[i]));
+  };
+  kirjoita(sarakkeet_[0], nimet.cupnimi1);
+  kirjoita(sarakkeet_[1], nimet.cupnimi2);
+  kirjoita(sarakkeet_[2], nimet.cupnimi3);
+  kirjoita(sarakkeet_[3], nimet.cupnimi4);
+  sarakkeet_[4][0]->setText(qs(nimet.cupnimi5));
+  if (parentWidget() != nullptr) move(parentWidget()->window()->frameGeometry().topLeft());
+  exec();
 }
 
 Ohjeikkuna::Ohjeikkuna(QWidget* isanta)

@@ -4,12 +4,17 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 #include <string>
 
 class QLabel;
 class QPushButton;
 class QListWidget;
 class QTextBrowser;
+
+namespace ulvera {
+struct Cupnimet;
+}
 
 namespace ulvera::qt {
 
@@ -36,11 +41,15 @@ class Valintaikkuna : public QDialog {
   int vastaus_ = 5;
 };
 
-// acuppi: the cup bracket of the year.
+// acuppi: the cup bracket of the year, a column a round, the winner last.
 class Cupikkuna : public QDialog {
   Q_OBJECT
  public:
   explicit Cupikkuna(QWidget* isanta);
+  void nayta(const Cupnimet& nimet, const QString& otsikko);
+
+ private:
+  std::array<std::vector<QLabel*>, 5> sarakkeet_;
 };
 
 // The in-game help: chapters on the left, the text on the right.

@@ -83,6 +83,12 @@ void QtEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) 
   sivu.nayta(qs(teksti), qs(otsikko));
 }
 
+void QtEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
+  paivita_();
+  Cupikkuna ikkuna(isanta_);
+  ikkuna.nayta(nimet, qs(otsikko));
+}
+
 std::optional<std::string> QtEsitys::tiedostodialogi(const Tiedostokysely& kysely, bool tallennus) {
   paivita_();
   QFileDialog dialogi(isanta_, qs(kysely.otsikko));

@@ -29,6 +29,7 @@ class QtEsitys : public Esitys {
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
+  void naytaCup(const Cupnimet& nimet, const std::string& otsikko) override;
   std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
   std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
   void naytaOhje() override;
