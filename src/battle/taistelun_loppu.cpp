@@ -5,6 +5,7 @@
 
 #include "battle/areena.h"
 #include "battle/kunto.h"
+#include "calendar/ottelupaiva.h"
 #include "core/laskenta.h"
 #include "core/lomake.h"
 #include "core/peli.h"
@@ -60,6 +61,9 @@ void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja) {
   taistelu.haviaja = haviaja;
   taistelu.pikakierros = 0;
   peli.naytto.komennot.isonappi.nakyva = false;
+  // On a match day the result is recorded at once and the day goes on, up to the
+  // next battle's first OK or the month end.
+  taistelunTulos(peli, voittaja, haviaja);
 }
 
 void kierrosrajaTaynna(Peli& peli) {

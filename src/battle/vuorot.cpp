@@ -214,8 +214,10 @@ void pikakierros(Peli& peli) {
     tietokoneToimii(peli);
     kulutaVaikutukset(peli, m.nykyjoukkue, m.nykyglad);
     if (!onPystyssa(m, m.vastustaja)) {
-      taisteluVoitettu(peli, m.nykyjoukkue, m.vastustaja);
-      break;
+      t.vuoro_silmukassa = 0;
+      t.vuoro_pyydetty = 0;
+      // The match day may open its next battle from here: nothing of this one follows.
+      return taisteluVoitettu(peli, m.nykyjoukkue, m.vastustaja);
     }
   } while (seuraavaToimija(peli));
   // The next round is played by the normal rules, so a computer actor's blow waits

@@ -4,7 +4,9 @@
 #include <span>
 #include <utility>
 
+#include "calendar/cup_mestaruus.h"
 #include "core/peli.h"
+#include "core/teksti.h"
 
 namespace ulvera {
 namespace {
@@ -45,6 +47,18 @@ void arvoCup(Peli& peli) {
     }
   }
 }
+
+void etene(Peli& peli, int16_t kierros, int16_t voittaja, int16_t ottelu) {
+  if (kierros == cupkierroksia) {
+    cupmestaruus(peli, voittaja);
+    return;
+  }
+  if (kierros < 1 || kierros > cupkierroksia || ottelu < 1 || ottelu > cupotteluja(kierros)) return;
+  const int16_t puoli = ottelu % 2 == 1 ? 1 : 2;
+  peli.maailma.cupkaavio[puoli][(ottelu + 1) / 2][kierros + 1] = voittaja;
+}
+
+std::string cupIkkunanOtsikko(const Maailma& maailma) { return "Vuoden" + muunna(maailma.vuosi) + " CUP-taulukko"; }
 
 Cupnimet paivitaCupnimet(const Maailma& maailma) {
   Cupnimet nimet;

@@ -37,6 +37,14 @@ void tyhjennaCup(Maailma& maailma);
 // order onto the sides of matches 1..8 (side 1 before side 2 of each match).
 void arvoCup(Peli& peli);
 
+// Moves the winner of match `ottelu` of round `kierros` on: to match (ottelu + 1) / 2
+// of the next round, side 1 from an odd match and side 2 from an even one. The
+// winner of the final is crowned instead (cupmestaruus).
+void etene(Peli& peli, int16_t kierros, int16_t voittaja, int16_t ottelu);
+
+// Caption of the bracket window: "Vuoden 900 CUP-taulukko".
+std::string cupIkkunanOtsikko(const Maailma& maailma);
+
 // The labels of the bracket window acuppi. Match m, side s of a round is at index
 // 2m + s - 3 of that round's array, side 1 above side 2. Names are the stored
 // 16-character fields; an unknown place and a cup without a winner show the

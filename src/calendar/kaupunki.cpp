@@ -7,6 +7,7 @@
 #include "calendar/kuukausi.h"
 #include "calendar/otsikkorivi.h"
 #include "calendar/sarja.h"
+#include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
 #include "core/lomake.h"
 #include "core/peli.h"
@@ -154,6 +155,12 @@ void cityNappi(Peli& peli, int16_t i) {
     case 4:
       if (onGladiaattoreita(peli)) naytaKommentti(peli, "Mahtava Maagi esittelee loitsukatalogiaan.");
       return;
+    case 5:
+      return naytaOtteluohjelma(peli);
+    case 7:
+      return naytaSarjataulukot(peli);
+    case 11:
+      return peli.esitys.naytaCup(paivitaCupnimet(peli.maailma), cupIkkunanOtsikko(peli.maailma));
     default:
       return;
   }

@@ -1,9 +1,15 @@
 #include "calendar/kuukausi.h"
 
 #include "battle/kuukauden_rotu.h"
+#include "battle/muodostelma.h"
+#include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/otsikkorivi.h"
+#include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
+#include "calendar/sarja.h"
+#include "calendar/sarjasivut.h"
+#include "calendar/sarjataulukko.h"
 #include "calendar/talous.h"
 #include "core/lomake.h"
 #include "core/peli.h"
@@ -61,6 +67,20 @@ void paranna(Gladiaattori& g) {
   if (g.loukkaantunut > 0) --g.loukkaantunut;
 }
 
+// The month's results: a league round's results and tables, and after the sixth
+// round the champion's ceremony; in a cup month the bracket.
+void naytaKuukaudenTulokset(Peli& peli) {
+  Maailma& m = peli.maailma;
+  const int16_t tyyppi = kuukaudenTyyppi(m.kuukausi);
+  if (tyyppi == kuukausi_sarja) {
+    naytaKierroksenTulokset(peli);
+    naytaSarjataulukot(peli);
+    if (sarjakierros(m.kuukausi) == 6) mestaruus(peli, m.sarjataulukko[1][1]);
+  } else if (tyyppi == kuukausi_cup) {
+    peli.esitys.naytaCup(paivitaCupnimet(m), cupIkkunanOtsikko(m));
+  }
+}
+
 }  // namespace
 
 void kuukaudenAlku(Peli& peli) {
@@ -88,9 +108,25 @@ void kuukaudenAlku(Peli& peli) {
 }
 
 void aloitaOttelut(Peli& peli) {
-  // The matches themselves are fought once formations exist; until then the
-  // month passes without them.
-  kuukaudenLoppu(peli);
+  Maailma& m = peli.maailma;
+  if (kuukaudenTyyppi(m.kuukausi) == kuukausi_tauko) return kuukaudenLoppu(peli);
+  lukitseOttelujenAjaksi(peli);
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    Joukkue& j = m.joukkueet[static_cast<std::size_t>(t)];
+    const bool tarvitsee = j.tietokone == 0 && pelaaKuukaudessa(m, t);
+    m.muodostelma_valmis[static_cast<std::size_t>(t)] = tarvitsee ? 0 : 1;
+    for (auto& g : j.gladiaattorit) g.valittu = 0;
+    // Computer formations are made afresh on the match day.
+    if (j.tietokone != 0) j.muodostelma = {};
+  }
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    if (m.muodostelma_valmis[static_cast<std::size_t>(t)] != 0) continue;
+    m.nykyglad = 1;
+    paivitaOtsikkorivi(peli, t);
+    naytaLomake(peli, t, 1);
+    return avaaMuodostelma(peli, t);
+  }
+  pelaaOttelut(peli);
 }
 
 void kuukaudenLoppu(Peli& peli) {
@@ -101,6 +137,7 @@ void kuukaudenLoppu(Peli& peli) {
     Joukkue& j = m.joukkueet[t];
     for (int g = 1; g <= j.lkm; ++g) paranna(j.gladiaattorit[g]);
   }
+  naytaKuukaudenTulokset(peli);
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
   peli.naytto.tila(Komento::Avaa).kaytossa = true;
   peli.naytto.tila(Komento::Tallenna).kaytossa = true;

@@ -35,7 +35,8 @@ bool onIhminen(const Maailma& m, int16_t joukkue) {
 // player's team must not step in.
 bool vaihtoSallittu(const Peli& peli) {
   const Ruutu koodi = peli.naytto.koodi;
-  return peli.maailma.kaynnissa && !onTaisteluruutu(koodi) && koodi != Ruutu::Muodostelma;
+  return peli.maailma.kaynnissa && !peli.naytto.ottelut_kaynnissa && !onTaisteluruutu(koodi) &&
+         koodi != Ruutu::Muodostelma;
 }
 
 // The name to store, or nothing when the player gives none. A character the save
@@ -246,6 +247,7 @@ void nimeaJoukkue(Peli& peli) {
   Maailma& m = peli.maailma;
   const int16_t t = m.nykyjoukkue;
   if (!m.kaynnissa || !onIhminen(m, t)) return;  // in a battle the acting team may be the computer's
+  if (peli.naytto.ottelut_kaynnissa) return;      // the match day's results name the teams as they stand
   const auto nimi = kysyJoukkueenNimi(peli, m.joukkueet[t].nimi.trimmattu());
   if (!nimi) return;
   m.joukkueet[t].nimi.aseta(*nimi);

@@ -7,6 +7,7 @@
 #include "core/vakiot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
+#include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "core/uusi_peli.h"
 #include "economy/huutokauppa.h"
@@ -22,6 +23,19 @@ constexpr std::array vaikeudet = {Komento::VaikeusHelppo, Komento::VaikeusNormaa
 void asetaVaikeus(Peli& peli, int16_t vaikeus) {
   peli.maailma.vaikeus = vaikeus;
   paivitaVaikeusvalikko(peli);
+}
+
+// A command of a disabled menu is refused, and while the month's matches run so is
+// every command that could change a team or the turn.
+bool komentoKaytossa(Peli& peli, Komento komento) {
+  for (const Valikko& valikko : valikkopalkki()) {
+    for (const Valikkorivi& rivi : valikko.rivit) {
+      if (rivi.komento != komento) continue;
+      const auto v = static_cast<std::size_t>(&valikko - valikkopalkki().data());
+      if (!peli.naytto.valikot_kaytossa[v] || !peli.naytto.tila(komento).kaytossa) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -57,10 +71,14 @@ void listanRiviTuplaklikattu(Peli& peli, int rivi) {
 }
 
 void valikkokomento(Peli& peli, Komento komento) {
+  if (!komentoKaytossa(peli, komento)) return;
   switch (komento) {
     case Komento::UusiPeli:
       lepotila(peli);
-      if (uusiPeliValikosta(peli)) kuukaudenAlku(peli);
+      if (uusiPeliValikosta(peli)) {
+        vapautaLukitus(peli);  // the old game's matches are gone with it
+        kuukaudenAlku(peli);
+      }
       return;
     case Komento::Pelaaja1:
     case Komento::Pelaaja2:

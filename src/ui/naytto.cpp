@@ -32,6 +32,13 @@ Komentopaneeli::Komentopaneeli() {
   for (auto& c : casting) c.nakyva = false;
 }
 
+Muodostelmapaneeli::Muodostelmapaneeli() {
+  fosa_nappi = {nappi("Takaisin Päävalikkoon"), nappi("Katso vastustajan joukkuetta"), nappi("Tyhjennä muodostelma"),
+                nappi("Tee muodostelma automaattisesti")};
+  command1 = nappi("Taistelu Alkakoon!");
+  osalabel[2].teksti = "Taistelusta sivuun jääville gladiaattoreille maksetaan vain puolet palkasta.";
+}
+
 Naytto::Naytto() {
   // Design-time captions; the panels re-caption them as their screens open.
   const std::array<const char*, 12> city = {

@@ -148,6 +148,27 @@ struct Areenamalli {
   std::array<Efektikuva, taistelupaikkoja> ef{};
 };
 
+// One picture of the formation panel: a race portrait, or battleki.sekakuvat(0)
+// when empty. A picture that can be dragged carries its portrait as drag icon.
+struct Muodostelmakuva {
+  bool tyhja = true;
+  int16_t rotu = 0;
+  bool kaytossa = false;  // enabled and draggable
+  bool ruksi = false;     // unavailable: two red lines across
+};
+
+// fosa, the formation panel. Drag tags: bench picture muotit(i) carries slot i + 1
+// ("1".."9"), place muoto(k) carries k + 11 ("11".."16").
+struct Muodostelmapaneeli {
+  Muodostelmapaneeli();
+
+  std::array<Muodostelmakuva, 6> muoto{};   // places 1..6; 0..2 the front row, facing the enemy
+  std::array<Muodostelmakuva, 9> muotit{};  // the bench, slots 1..9
+  std::array<Nappi, 4> fosa_nappi{};
+  Nappi command1;                           // "Taistelu Alkakoon!"
+  std::array<Label, 4> osalabel{};
+};
+
 struct Naytto {
   Naytto();
 
@@ -157,6 +178,9 @@ struct Naytto {
   bool lomake_nakyva = false;  // Frame1, the gladiator sheet
   bool tahtayskursori = false;  // crosshair while a target is chosen
   bool ohjelma_loppuu = false;  // the program is to close
+  // The month's matches run, from their start to the month's results: every command
+  // that could change a team or the turn is refused.
+  bool ottelut_kaynnissa = false;
 
   Otsikkorivi otsikkorivi;
   std::string teksti;  // the commentary line of Frame2
@@ -170,6 +194,7 @@ struct Naytto {
   Lomakemalli lomake;
   Komentopaneeli komennot;
   Areenamalli areena;
+  Muodostelmapaneeli muodostelma;
 
   Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
   const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }

@@ -10,6 +10,7 @@
 
 #include "core/ohjelma.h"
 #include "ui/qt/lomakenakyma.h"
+#include "ui/qt/muodostelmanakyma.h"
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
 #include "ui/qt/tyyli.h"
@@ -146,6 +147,7 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
   pino_->setCurrentIndex(static_cast<int>(naytto.paneeli));
   kaupunki_->nayta(naytto);
   taistelu_->nayta(naytto);
+  muodostelma_->nayta(naytto.muodostelma);
   lista_->nayta(naytto);
   koulu_->nayta(naytto);
   lomakeSisalto_->setVisible(naytto.lomake_nakyva);

@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "calendar/kaupunki.h"
+#include "battle/muodostelma.h"
 #include "battle/vuorot.h"
 #include "core/lomake.h"
 #include "ui/komennot.h"
@@ -11,6 +12,7 @@
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
 #include "ui/qt/nimiikkuna.h"
+#include "ui/qt/muodostelmanakyma.h"
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
 #include "ui/qt/paaikkuna.h"
@@ -56,6 +58,13 @@ void Sovellus::kytke() {
     if (i == 0) suorita(ammuNappi);
     if (i == 2) suorita(pikakierros);
   });
+  MuodostelmaNakyma* muodostelma = paa_->muodostelma();
+  connect(muodostelma, &MuodostelmaNakyma::paikalle, this,
+          [this](int paikka, int lahde) { suorita([=](Peli& p) { pudotaPaikalle(p, paikka, lahde); }); });
+  connect(muodostelma, &MuodostelmaNakyma::penkille, this,
+          [this](int lahde) { suorita([lahde](Peli& p) { pudotaPenkille(p, lahde); }); });
+  connect(muodostelma, &MuodostelmaNakyma::nappi, this, [this](int i) { suorita([i](Peli& p) { fosaNappi(p, i); }); });
+  connect(muodostelma, &MuodostelmaNakyma::taisteluAlkaa, this, [this] { suorita(taisteluAlkakoon); });
   LomakeNakyma* lomake = paa_->lomake();
   connect(lomake, &LomakeNakyma::hkuva, this,
           [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });

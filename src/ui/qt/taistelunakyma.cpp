@@ -18,15 +18,6 @@ namespace {
 
 constexpr int ruutu_px = 44;  // a grid square at normal size, in pixels
 
-QLabel* kuvapaikka(QWidget* isa, const QString& nimi) {
-  auto* kuva = new QLabel(isa);
-  kuva->setObjectName(nimi);
-  kuva->setFixedSize(48, 48);
-  kuva->setFrameShape(QFrame::Box);
-  asetaTausta(kuva, varit::lomake);
-  return kuva;
-}
-
 }  // namespace
 
 Areena::Areena(QWidget* isa) : QWidget(isa) {
@@ -201,49 +192,6 @@ TaisteluNakyma::TaisteluNakyma(QWidget* isa)
   asettelu->setSpacing(0);
   asettelu->addWidget(areena_, 1);
   asettelu->addWidget(komennot_, 1);
-}
-
-MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa) {
-  setObjectName(QStringLiteral("fosa"));
-  asetaTausta(this, varit::muodostelma, Qt::white);
-  auto* asettelu = new QVBoxLayout(this);
-
-  std::array<QLabel*, 4> osalabelit{};
-  for (int i = 0; i < 4; ++i) {
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("osalabel_%1").arg(i));
-    label->setWordWrap(true);
-    osalabelit[static_cast<std::size_t>(i)] = label;
-  }
-  osalabelit[2]->setText(QStringLiteral("Taistelusta sivuun jääville gladiaattoreille maksetaan vain puolet palkasta."));
-  asettelu->addWidget(osalabelit[0]);
-  asettelu->addWidget(osalabelit[1]);
-
-  auto* paikat = new QGridLayout;
-  for (int i = 0; i < 6; ++i) paikat->addWidget(kuvapaikka(this, QStringLiteral("muoto_%1").arg(i)), i / 3, i % 3);
-  asettelu->addLayout(paikat);
-  auto* penkki = new QHBoxLayout;
-  for (int i = 0; i < 9; ++i) penkki->addWidget(kuvapaikka(this, QStringLiteral("muotit_%1").arg(i)));
-  asettelu->addLayout(penkki);
-  asettelu->addWidget(osalabelit[2]);
-  asettelu->addWidget(osalabelit[3]);
-
-  const std::array<const char*, 4> tekstit = {"Takaisin Päävalikkoon", "Katso vastustajan joukkuetta",
-                                              "Tyhjennä muodostelma", "Tee muodostelma automaattisesti"};
-  auto* napit = new QGridLayout;
-  for (int i = 0; i < 4; ++i) {
-    auto* nappi = new QPushButton(QString::fromUtf8(tekstit[static_cast<std::size_t>(i)]), this);
-    nappi->setObjectName(QStringLiteral("fosa_nappi_%1").arg(i));
-    connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
-    napit->addWidget(nappi, i / 2, i % 2);
-  }
-  asettelu->addLayout(napit);
-  auto* alkaa = new QPushButton(QStringLiteral("Taistelu Alkakoon!"), this);
-  alkaa->setObjectName(QStringLiteral("Command1"));
-  alkaa->setMinimumHeight(40);
-  connect(alkaa, &QPushButton::clicked, this, &MuodostelmaNakyma::taisteluAlkaa);
-  asettelu->addWidget(alkaa);
-  asettelu->addStretch(1);
 }
 
 }  // namespace ulvera::qt

@@ -77,15 +77,4 @@ class TaisteluNakyma : public QWidget {
   KomentoNakyma* komennot_;
 };
 
-// fosa: the formation places, the bench and the formation buttons.
-class MuodostelmaNakyma : public QFrame {
-  Q_OBJECT
- public:
-  explicit MuodostelmaNakyma(QWidget* isa);
-
- signals:
-  void nappi(int indeksi);
-  void taisteluAlkaa();
-};
-
 }  // namespace ulvera::qt

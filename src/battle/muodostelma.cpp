@@ -1,0 +1,271 @@
+#include "battle/muodostelma.h"
+
+#include <array>
+#include <string>
+
+#include "calendar/cup.h"
+#include "calendar/kaupunki.h"
+#include "calendar/ottelupaiva.h"
+#include "calendar/otsikkorivi.h"
+#include "calendar/sarja.h"
+#include "calendar/talous.h"
+#include "core/lomake.h"
+#include "core/peli.h"
+#include "core/teksti.h"
+#include "economy/taistelijatyypit.h"
+#include "races/alokas.h"
+
+namespace ulvera {
+namespace {
+
+int16_t kuukaudenLaji(int16_t kuukausi) {
+  return kuukausi >= 1 && kuukausi <= 12 ? kuukausityyppi[static_cast<std::size_t>(kuukausi)] : kuukausi_tauko;
+}
+
+Joukkue& nykyinen(Peli& peli) { return peli.maailma.joukkueet[peli.maailma.nykyjoukkue]; }
+
+bool onPaikka(int paikka) { return paikka >= 1 && paikka <= muodostelmapaikkoja; }
+
+Muodostelmakuva muotokuva(const Gladiaattori& g) { return Muodostelmakuva{false, g.rotu, true, false}; }
+
+// Place p (1..6) of the panel from the team's formation.
+void piirraPaikka(Peli& peli, int paikka) {
+  const Joukkue& j = nykyinen(peli);
+  const int16_t g = j.muodostelma[static_cast<std::size_t>(paikka)];
+  Muodostelmakuva& kuva = peli.naytto.muodostelma.muoto[static_cast<std::size_t>(paikka - 1)];
+  kuva = g >= 1 && g <= j.lkm ? muotokuva(j.gladiaattorit[g]) : Muodostelmakuva{};
+}
+
+void piirraPaikat(Peli& peli) {
+  for (int p = 1; p <= muodostelmapaikkoja; ++p) piirraPaikka(peli, p);
+}
+
+void piirraPenkki(Peli& peli) {
+  const Joukkue& j = nykyinen(peli);
+  for (int i = 1; i <= maksimijoukkue; ++i) {
+    Muodostelmakuva& kuva = peli.naytto.muodostelma.muotit[static_cast<std::size_t>(i - 1)];
+    if (i > j.lkm) {
+      kuva = Muodostelmakuva{};
+      continue;
+    }
+    const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(i)];
+    kuva = muotokuva(g);
+    kuva.kaytossa = saatavilla(g);
+    kuva.ruksi = !kuva.kaytossa;
+  }
+}
+
+void paivitaPalkkalabel(Peli& peli) {
+  peli.naytto.muodostelma.osalabel[3].teksti = "Kuukauden palkkamenosi tällä taistelumuodostelmalla :" +
+                                                muunna(palkkamenot(nykyinen(peli))) + " kr.";
+}
+
+bool paneeliAuki(const Peli& peli) { return peli.naytto.koodi == Ruutu::Muodostelma; }
+
+void naytaOmaJoukkue(Peli& peli) {
+  Maailma& m = peli.maailma;
+  m.katseltava = 0;
+  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+  peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä vastustajan joukkue";
+}
+
+// fosa_nappi(1): the opponent's team on the sheet, or back to the own team. The
+// gladiator menu stays disabled either way: the matches have started.
+void vaihdaVastustajanNakyma(Peli& peli) {
+  Maailma& m = peli.maailma;
+  if (m.katseltava != 0) return naytaOmaJoukkue(peli);
+  const int16_t vastustaja = kuukaudenVastustaja(m, m.nykyjoukkue);
+  if (vastustaja == 0) return;
+  m.katseltava = vastustaja;
+  naytaLomake(peli, vastustaja, 1);
+  peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä oma joukkue";
+}
+
+void tyhjennaNappi(Peli& peli) {
+  tyhjennaMuodostelma(nykyinen(peli));
+  piirraPaikat(peli);
+  paivitaPalkkalabel(peli);
+}
+
+void automaattinenNappi(Peli& peli) {
+  automaattinenMuodostelma(peli, peli.maailma.nykyjoukkue, taistelijoitaKuukaudessa(peli.maailma.kuukausi));
+  piirraPaikat(peli);
+  paivitaPalkkalabel(peli);
+}
+
+void takaisinKaupunkiin(Peli& peli) {
+  vapautaLukitus(peli);
+  naytaOmaJoukkue(peli);
+  naytaKaupunki(peli);
+  lepotila(peli);
+}
+
+bool joku_valittu(const Joukkue& j) {
+  for (int g = 1; g <= j.lkm; ++g) {
+    if (j.gladiaattorit[static_cast<std::size_t>(g)].valittu == 1) return true;
+  }
+  return false;
+}
+
+bool joku_saatavilla(const Joukkue& j) {
+  for (int g = 1; g <= j.lkm; ++g) {
+    if (saatavilla(j.gladiaattorit[static_cast<std::size_t>(g)])) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool saatavilla(const Gladiaattori& g) { return g.loukkaantunut < 1 && g.kesto_nyt > 0; }
+
+int16_t kuukaudenVastustaja(const Maailma& maailma, int16_t joukkue) {
+  const int16_t kk = maailma.kuukausi;
+  switch (kuukaudenLaji(kk)) {
+    case kuukausi_sarja: return sarjavastustaja(maailma, joukkue, kk);
+    case kuukausi_cup: return cupvastustaja(maailma, joukkue, kk);
+    default: return 0;
+  }
+}
+
+int16_t taistelijoitaKuukaudessa(int16_t kuukausi) {
+  return kuukaudenLaji(kuukausi) == kuukausi_tauko ? int16_t{0} : muodostelmapaikkoja;
+}
+
+void tyhjennaMuodostelma(Joukkue& joukkue) {
+  joukkue.muodostelma = {};
+  for (auto& g : joukkue.gladiaattorit) g.valittu = 0;
+}
+
+void automaattinenMuodostelma(Peli& peli, int16_t joukkue, int16_t maara) {
+  Joukkue& j = peli.maailma.joukkueet[joukkue];
+  tyhjennaMuodostelma(j);
+  std::array<int, maksimijoukkue + 1> pisteet{};
+  pisteet[0] = -9999;
+  for (int i = 1; i <= j.lkm; ++i) {
+    const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(i)];
+    pisteet[static_cast<std::size_t>(i)] = kovuusVarusteineen(peli.luettelot, g);
+    if (g.rotu == peli.maailma.kuukauden_rotu) pisteet[static_cast<std::size_t>(i)] *= 2;
+  }
+  for (int k = 0; k < maara; ++k) {
+    std::size_t paras = 0;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(j.lkm); ++i) {
+      const Gladiaattori& g = j.gladiaattorit[i];
+      if (saatavilla(g) && g.valittu == 0 && pisteet[paras] < pisteet[i]) paras = i;
+    }
+    if (paras == 0) break;
+    j.gladiaattorit[paras].valittu = 1;
+  }
+  std::size_t paikka = 1;
+  for (int16_t tyyppi : {voimatyyppi, nopeustyyppi, manatyyppi}) {
+    for (int16_t i = 1; i <= j.lkm; ++i) {
+      const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(i)];
+      if (g.valittu != 1) continue;
+      const int16_t oma = taistelijatyyppi(g);
+      const bool tassa = tyyppi == manatyyppi ? oma != voimatyyppi && oma != nopeustyyppi : oma == tyyppi;
+      if (tassa && paikka <= muodostelmapaikkoja) j.muodostelma[paikka++] = i;
+    }
+  }
+}
+
+void avaaMuodostelma(Peli& peli, int16_t joukkue) {
+  Maailma& m = peli.maailma;
+  m.nykyjoukkue = joukkue;
+  tyhjennaMuodostelma(m.joukkueet[joukkue]);
+  piirraPenkki(peli);
+  piirraPaikat(peli);
+  Naytto& n = peli.naytto;
+  Muodostelmapaneeli& fosa = n.muodostelma;
+  n.koodi = Ruutu::Muodostelma;
+  const bool cup = kuukaudenLaji(m.kuukausi) == kuukausi_cup;
+  fosa.osalabel[0].teksti = std::string{"Tee tähän joukkueesi taistelumuodostelma seuraavaan "} +
+                            (cup ? "CUP-otteluun." : "sarjaotteluun.");
+  fosa.osalabel[1].teksti =
+      "Vastustajasi on " + m.joukkueet[kuukaudenVastustaja(m, joukkue)].nimi.trimmattu() + ".";
+  fosa.fosa_nappi[1].teksti = "Näytä vastustajan joukkue";
+  paivitaPalkkalabel(peli);
+  n.paneeli = Paneeli::Muodostelma;
+  n.ikkuna = Ikkuna::Paa;
+  naytaKommentti(peli, "Taisteluun voi osallistua enintään 6 gladiaattoria.");
+}
+
+void pudotaPaikalle(Peli& peli, int paikka, int lahde) {
+  if (!paneeliAuki(peli) || !onPaikka(paikka)) return;
+  Joukkue& j = nykyinen(peli);
+  auto& muodostelma = j.muodostelma;
+  const auto p = static_cast<std::size_t>(paikka);
+  if (lahde >= 1 && lahde <= j.lkm) {
+    Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(lahde)];
+    // Only what the bench offers can be dropped: a crossed-out gladiator cannot be dragged.
+    if (!saatavilla(g)) return;
+    for (int q = 1; q <= muodostelmapaikkoja; ++q) {
+      if (muodostelma[static_cast<std::size_t>(q)] == lahde) return;
+    }
+    if (muodostelma[p] != 0) j.gladiaattorit[static_cast<std::size_t>(muodostelma[p])].valittu = 0;
+    muodostelma[p] = static_cast<int16_t>(lahde);
+    g.valittu = 1;
+  } else if (onPaikka(lahde - paikan_tunniste)) {
+    const auto q = static_cast<std::size_t>(lahde - paikan_tunniste);
+    if (muodostelma[q] == 0) return;  // an empty place cannot be dragged
+    std::swap(muodostelma[p], muodostelma[q]);
+    piirraPaikka(peli, static_cast<int>(q));
+  } else {
+    return;
+  }
+  piirraPaikka(peli, paikka);
+  paivitaPalkkalabel(peli);
+}
+
+void pudotaPenkille(Peli& peli, int lahde) {
+  if (!paneeliAuki(peli)) return;
+  Joukkue& j = nykyinen(peli);
+  const int q = lahde - paikan_tunniste;
+  if (onPaikka(q)) {
+    int16_t& paikalla = j.muodostelma[static_cast<std::size_t>(q)];
+    if (paikalla != 0) j.gladiaattorit[static_cast<std::size_t>(paikalla)].valittu = 0;
+    paikalla = 0;
+    piirraPaikka(peli, q);
+  }
+  paivitaPalkkalabel(peli);
+}
+
+void fosaNappi(Peli& peli, int i) {
+  if (!paneeliAuki(peli)) return;
+  switch (i) {
+    case 0: return takaisinKaupunkiin(peli);
+    case 1: return vaihdaVastustajanNakyma(peli);
+    case 2: return tyhjennaNappi(peli);
+    case 3: return automaattinenNappi(peli);
+    default: return;
+  }
+}
+
+void taisteluAlkakoon(Peli& peli) {
+  if (!paneeliAuki(peli)) return;
+  Maailma& m = peli.maailma;
+  naytaOmaJoukkue(peli);
+  const Joukkue& j = nykyinen(peli);
+  if (!joku_valittu(j)) {
+    if (joku_saatavilla(j)) {
+      peli.esitys.naytaViesti("Taisteluun täytyy valita vähintään yksi gladiaattori!");
+      return;
+    }
+    peli.esitys.naytaViesti("Joudut luovuttamaan ottelun, koska kaikki gladiaattorisi ovat loukkaantuneet!",
+                            j.nimi.trimmattu());
+  }
+  bool merkitty = false;
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    if (m.muodostelma_valmis[static_cast<std::size_t>(t)] != 0) continue;
+    if (!merkitty) {
+      m.muodostelma_valmis[static_cast<std::size_t>(t)] = 1;
+      merkitty = true;
+      continue;
+    }
+    m.nykyglad = 1;
+    naytaLomake(peli, t, 1);
+    paivitaOtsikkorivi(peli, t);
+    return avaaMuodostelma(peli, t);
+  }
+  pelaaOttelut(peli);
+}
+
+}  // namespace ulvera
