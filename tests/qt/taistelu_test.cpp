@@ -68,6 +68,9 @@ class Taistelu : public QObject {
 
     auto* ok = paa->findChild<QPushButton*>(QStringLiteral("isonappi"));
     QVERIFY(ok->isVisible());
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      paa->grab().save(kansio + QStringLiteral("/taistelu_alku.png"));
+    }
     QTest::keyClick(paa, Qt::Key_Return);
     QVERIFY(sovellus.peli().maailma.taistelu.aloitus_odottaa == 0);
     if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {

@@ -121,6 +121,11 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   battlejoukkueet_->setAlignment(Qt::AlignCenter);
   battlejoukkueet_->setWordWrap(true);
   isonappi_->setObjectName(QStringLiteral("isonappi"));
+  isonappi_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  QFont isoFontti = isonappi_->font();
+  isoFontti.setPointSizeF(isoFontti.pointSizeF() * 2.5);
+  isoFontti.setBold(true);
+  isonappi_->setFont(isoFontti);
   isonappi_->hide();
   connect(isonappi_, &QPushButton::clicked, this, &KomentoNakyma::ok);
 
@@ -149,7 +154,7 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   loitsinappi_->setObjectName(QStringLiteral("loitsinappi"));
   auto* asettelu = new QVBoxLayout(this);
   asettelu->addWidget(battlejoukkueet_);
-  asettelu->addWidget(isonappi_);
+  asettelu->addWidget(isonappi_, 10);
   asettelu->addWidget(shoot_[0]);
   asettelu->addWidget(shoot_[2]);
   asettelu->addWidget(shoot_[3]);
@@ -169,14 +174,22 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
 void KomentoNakyma::nayta(const Komentopaneeli& malli) {
   battlejoukkueet_->setText(qs(malli.battlejoukkueet));
   naytaNappi(isonappi_, malli.isonappi);
-  for (std::size_t i = 0; i < shoot_.size(); ++i) naytaNappi(shoot_[i], malli.shoot[i]);
+  // The big OK covers the whole panel: while it waits, no other command can be given.
+  const bool komennot = !malli.isonappi.nakyva;
+  for (std::size_t i = 0; i < shoot_.size(); ++i) {
+    naytaNappi(shoot_[i], malli.shoot[i]);
+    shoot_[i]->setVisible(komennot && malli.shoot[i].nakyva);
+  }
   for (std::size_t i = 0; i < suuntanapit_.size(); ++i) {
     // The pad keeps its arrows; the model says only what is enabled and shown.
     suuntanapit_[i]->setEnabled(malli.suuntanappi[i].kaytossa);
-    suuntanapit_[i]->setVisible(malli.suuntanappi[i].nakyva);
+    suuntanapit_[i]->setVisible(komennot && malli.suuntanappi[i].nakyva);
   }
-  loitsinappi_->setVisible(malli.loitsinappi.nakyva);
-  for (std::size_t i = 0; i < casting_.size(); ++i) naytaNappi(casting_[i], malli.casting[i]);
+  loitsinappi_->setVisible(komennot && malli.loitsinappi.nakyva);
+  for (std::size_t i = 0; i < casting_.size(); ++i) {
+    naytaNappi(casting_[i], malli.casting[i]);
+    casting_[i]->setVisible(komennot && malli.casting[i].nakyva);
+  }
   if (malli.isonappi.nakyva) isonappi_->setFocus();
 }
 
