@@ -7,6 +7,8 @@
 #include "core/laskenta.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
+#include "magic/loitsinta.h"
+#include "magic/tekoaly_loitsut.h"
 
 namespace ulvera {
 namespace {
@@ -106,7 +108,8 @@ void tietokoneToimii(Peli& peli) {
   int lahi = vihollinenTavoitettavissa(m) ? lahiarvo(peli, m.nykyjoukkue, m.nykyglad) : ei_arvoa;
   const int ampuminen =
       ammuttava(peli, ammuttava_ammus) != 0 ? ampumisarvo(peli, m.nykyjoukkue, m.nykyglad) : ei_arvoa;
-  const int loitsu = ei_arvoa;  // spells in battle come with their own choice
+  int16_t tietokoneen_loitsu = 0;
+  const int loitsu = loitsuarvo(peli, m.nykyjoukkue, m.nykyglad, tietokoneen_loitsu);
   const bool pysaytetty = pysaytysPaalla(peli, glad_(peli, m.nykyjoukkue, m.nykyglad));
   if (pysaytetty) lahi = 0;
   if (ampuminen > vahva_ampuja) lahi -= ampujan_etu;
@@ -116,7 +119,8 @@ void tietokoneToimii(Peli& peli) {
     return haePolku(peli);
   }
   if (loitsu < ampuminen) return tietokoneAmpuu(peli);
-  vuoroOhi(peli);  // no spell to cast
+  if (tietokoneen_loitsu != 0) return tietokoneLoitsii(peli, tietokoneen_loitsu);
+  vuoroOhi(peli);  // nothing at all to do
 }
 
 }  // namespace ulvera

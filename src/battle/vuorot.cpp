@@ -10,6 +10,7 @@
 #include "calendar/otsikkorivi.h"
 #include "core/lomake.h"
 #include "core/peli.h"
+#include "magic/loitsinta.h"
 
 namespace ulvera {
 namespace {
@@ -202,6 +203,11 @@ void ammuNappi(Peli& peli) {
   if (ihmisenVuoro(peli)) ammu(peli);
 }
 
+void loitsiNappi(Peli& peli, int i) {
+  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti(kohdeohje);
+  if (ihmisenVuoro(peli)) loitsukomento(peli, i);
+}
+
 void pikakierros(Peli& peli) {
   if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   if (!ihmisenVuoro(peli)) return;
@@ -237,8 +243,11 @@ void hahmoaKlikattu(Peli& peli, int f) {
     case Ruutu::Taistelu: naytaLomake(peli, joukkue, glad); break;
     case Ruutu::AmpumisKohde: ammuKohteeseen(peli, f); break;
     case Ruutu::LoitsuKohde:
-      // A conscious target goes to the spell casting, which reads the click itself.
-      if (glad_(peli, joukkue, glad).kesto_nyt <= 0) peli.esitys.naytaViesti("Tajuttomiin ei voi heittää loitsuja.");
+      if (glad_(peli, joukkue, glad).kesto_nyt <= 0) {
+        peli.esitys.naytaViesti("Tajuttomiin ei voi heittää loitsuja.");
+      } else {
+        valitseLoitsunKohde(peli, joukkue, glad);
+      }
       break;
     default: break;
   }

@@ -48,6 +48,9 @@ void pikakierros(Peli& peli);
 // shoot(0) "Ammu" or key A.
 void ammuNappi(Peli& peli);
 
+// casting(0..3): the actor casts the spell of slot i + 1.
+void loitsiNappi(Peli& peli, int i);
+
 // A click on figure se(f) or its overlay ef(f).
 void hahmoaKlikattu(Peli& peli, int f);
 

@@ -14,6 +14,8 @@
 #include "core/teksti.h"
 #include "calendar/pelaajat.h"
 #include "economy/huutokauppa.h"
+#include "economy/kauppa_lista.h"
+#include "magic/maagi.h"
 
 namespace ulvera {
 namespace {
@@ -140,7 +142,7 @@ void cityNappi(Peli& peli, int16_t i) {
     case lopetusnappi:
       return lopetaVuoro(peli);
     case 1:
-      if (onGladiaattoreita(peli)) naytaKommentti(peli, "Kauppias toivottaa sinulle hyvää päivää.");
+      if (onGladiaattoreita(peli)) avaaKauppa(peli);
       return;
     case majatalo:
       if (peli.maailma.varvattavia > 0) return naytaHuutokauppa(peli);
@@ -153,7 +155,7 @@ void cityNappi(Peli& peli, int16_t i) {
       }
       return;
     case 4:
-      if (onGladiaattoreita(peli)) naytaKommentti(peli, "Mahtava Maagi esittelee loitsukatalogiaan.");
+      if (onGladiaattoreita(peli)) avaaMaagi(peli);
       return;
     case 5:
       return naytaOtteluohjelma(peli);

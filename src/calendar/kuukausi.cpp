@@ -11,17 +11,17 @@
 #include "calendar/sarjasivut.h"
 #include "calendar/sarjataulukko.h"
 #include "calendar/talous.h"
+#include "calendar/vuoden_loppu.h"
 #include "core/lomake.h"
 #include "core/peli.h"
 #include "economy/huutokauppa.h"
+#include "economy/toimistokaynti.h"
 #include "races/alokas.h"
 #include "races/uusi_gladiaattori.h"
 #include "ui/komennot.h"
 
 namespace ulvera {
 namespace {
-
-constexpr int16_t viimeinen_vuosi = 30000;
 
 bool onEnsimmainenKuukausi(const Maailma& m) { return m.vuosi == 900 && m.kuukausi == 0; }
 
@@ -43,18 +43,6 @@ bool maksaKuukausi(Peli& peli) {
 void nollaaValinnat(Maailma& m) {
   for (int t = 1; t <= joukkueita; ++t) {
     for (auto& g : m.joukkueet[t].gladiaattorit) g.valittu = 0;
-  }
-}
-
-// The calendar turns at month 13.
-void kaannaVuosi(Peli& peli) {
-  Maailma& m = peli.maailma;
-  m.kuukausi = 1;
-  if (m.vuosi >= viimeinen_vuosi) {
-    m.vuosi = 1;
-    peli.esitys.naytaViesti("Ajanlasku alkoi alusta!");
-  } else {
-    ++m.vuosi;
   }
 }
 
@@ -88,6 +76,7 @@ void kuukaudenAlku(Peli& peli) {
   peli.esitys.odotuskursori(true);
   for (int i = 1; i <= 7; ++i) m.kuukauden_tarjoukset[static_cast<std::size_t>(i)] = peli.noppa.noppa(10);
   valitseKuukaudenRotu(peli);
+  if (!onEnsimmainenKuukausi(m)) toimistokaynti(peli);
   if (!onEnsimmainenKuukausi(m) && !maksaKuukausi(peli)) {
     peli.esitys.odotuskursori(false);
     // The last manager lost his post; a new game that took its place starts afresh.
@@ -98,7 +87,7 @@ void kuukaudenAlku(Peli& peli) {
   ++m.kuukausi;
   m.nykyjoukkue = ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;
-  if (m.kuukausi == 13) kaannaVuosi(peli);
+  if (m.kuukausi == 13) vuodenLoppu(peli);
   paivitaOtsikkorivi(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
   paivitaVaikeusvalikko(peli);

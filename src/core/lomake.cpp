@@ -9,6 +9,7 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "core/teksti.h"
+#include "economy/kauppa.h"
 #include "economy/varusteet_tiedot.h"
 
 namespace ulvera {
@@ -240,8 +241,9 @@ void hkuvaa(Peli& peli, int16_t i) {
 
 void varustenappi(Peli& peli, int16_t i) {
   if (!peli.naytto.lomake_nakyva || i < varustenappi_lahiase || i > varustenappi_panssari) return;
-  const Varustetieto tieto = varusteenTiedot(peli.luettelot, naytetty(peli), i);
-  peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
+  if (!naytaVarusteenTiedot(peli, i)) return;
+  const Varuste varuste = napinVaruste(naytetty(peli), i);
+  myyVaruste(peli, peli.maailma.lomake_joukkue, peli.maailma.lomake_glad, varuste.laji, varuste.rivi);
 }
 
 void loitsunamiska(Peli& peli, int16_t i) {

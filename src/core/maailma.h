@@ -26,6 +26,7 @@ struct Taistelutila {
   int16_t haviaja = 0;
   int16_t vuoro_silmukassa = 0;  // the turn loop runs: a nested pass only asks it to go on
   int16_t vuoro_pyydetty = 0;    // an action asked the loop to pass the turn on
+  int16_t heitettava_loitsu = 0;  // the spell whose target the player is choosing
 
   bool operator==(const Taistelutila&) const = default;
 };

@@ -4,6 +4,8 @@
 
 #include "core/ohjelma.h"
 #include "core/peli.h"
+#include "core/tallennus.h"
+#include "core/top10_sivu.h"
 #include "core/vakiot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
@@ -11,6 +13,9 @@
 #include "calendar/pelaajat.h"
 #include "core/uusi_peli.h"
 #include "economy/huutokauppa.h"
+#include "economy/kauppa_lista.h"
+#include "economy/potkut.h"
+#include "magic/maagi.h"
 #include "races/nimen_vaihto.h"
 #include "races/rotutaulu.h"
 
@@ -59,15 +64,43 @@ std::string tietojaTeksti() {
 }
 
 void listanNappi(Peli& peli, int i) {
-  if (peli.naytto.koodi == Ruutu::Huutokauppa) kauppaNappiHuutokaupassa(peli, i);
+  switch (peli.naytto.koodi) {
+    case Ruutu::Huutokauppa:
+      return kauppaNappiHuutokaupassa(peli, i);
+    case Ruutu::Kauppa:
+      return kauppaNappi(peli, i);
+    case Ruutu::Maagi:
+      return maagiNappi(peli, i);
+    default:
+      return;
+  }
 }
 
 void listanRiviValittu(Peli& peli, int rivi) {
-  if (peli.naytto.koodi == Ruutu::Huutokauppa) valitseVarvattava(peli, rivi);
+  switch (peli.naytto.koodi) {
+    case Ruutu::Huutokauppa:
+      return valitseVarvattava(peli, rivi);
+    case Ruutu::Kauppa:
+      return valitseKaupanRivi(peli, rivi);
+    case Ruutu::Maagi:
+      return valitseLoitsurivi(peli, rivi);
+    default:
+      return;
+  }
 }
 
+// The mage has no double-click action of its own: the click already told the spell.
 void listanRiviTuplaklikattu(Peli& peli, int rivi) {
-  if (peli.naytto.koodi == Ruutu::Huutokauppa) tuplaklikkaaVarvattavaa(peli, rivi);
+  switch (peli.naytto.koodi) {
+    case Ruutu::Huutokauppa:
+      return tuplaklikkaaVarvattavaa(peli, rivi);
+    case Ruutu::Kauppa:
+      return tuplaklikkaaKaupanRivia(peli, rivi);
+    case Ruutu::Maagi:
+      return valitseLoitsurivi(peli, rivi);
+    default:
+      return;
+  }
 }
 
 void valikkokomento(Peli& peli, Komento komento) {
@@ -79,6 +112,14 @@ void valikkokomento(Peli& peli, Komento komento) {
         vapautaLukitus(peli);  // the old game's matches are gone with it
         kuukaudenAlku(peli);
       }
+      return;
+    case Komento::Avaa:
+    case Komento::Tallenna:
+      // Only the other-teams list has a resting state to return to first; the
+      // auction screen keeps its recruit on the sheet when the dialog is cancelled.
+      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+      if (komento == Komento::Tallenna) return tallenna(peli);
+      avaa(peli);
       return;
     case Komento::Pelaaja1:
     case Komento::Pelaaja2:
@@ -112,6 +153,13 @@ void valikkokomento(Peli& peli, Komento komento) {
       return peli.esitys.naytaOhje();
     case Komento::GladiaattorinNimi:
       return vaihdaNimi(peli);
+    case Komento::UnohdaLoitsu:
+      return unohdaLoitsu(peli);
+    case Komento::AnnaPotkut:
+      return annaPotkut(peli);
+    case Komento::Kaadot:
+      naytaVuodenKaadot(peli);
+      return;
     case Komento::Rotutaulu:
       return naytaRotutaulu(peli);
     case Komento::Tietoja:
@@ -127,6 +175,7 @@ void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
       if (aloitaUusiPeli(peli)) kuukaudenAlku(peli);
       return;
     case NimiIkkunanNappi::AvaaPeli:
+      if (avaa(peli)) peli.naytto.ikkuna = Ikkuna::Paa;
       return;
     case NimiIkkunanNappi::Poistu:
       peli.naytto.ohjelma_loppuu = true;

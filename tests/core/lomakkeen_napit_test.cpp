@@ -51,6 +51,7 @@ TEST_F(Lomakkeen, VarustenappiNayttaaTiedotIlmanMyyntikysymysta) {
   g.lahiase_laji = laji_miekka;
   g.lahiase = 1;
   naytaLomake(peli, oma, 1);
+  peli.maailma.nykyjoukkue = kone;  // another team's turn: nothing of ours can be sold
   varustenappi(peli, varustenappi_lahiase);
   varustenappi(peli, varustenappi_heittoase);
   ASSERT_EQ(esitys.tapahtumat.size(), 2U);

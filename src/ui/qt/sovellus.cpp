@@ -65,6 +65,8 @@ void Sovellus::kytke() {
           [this](int lahde) { suorita([lahde](Peli& p) { pudotaPenkille(p, lahde); }); });
   connect(muodostelma, &MuodostelmaNakyma::nappi, this, [this](int i) { suorita([i](Peli& p) { fosaNappi(p, i); }); });
   connect(muodostelma, &MuodostelmaNakyma::taisteluAlkaa, this, [this] { suorita(taisteluAlkakoon); });
+  connect(taistelu->komennot(), &KomentoNakyma::loitsi, this,
+          [this](int i) { suorita([i](Peli& p) { loitsiNappi(p, i); }); });
   LomakeNakyma* lomake = paa_->lomake();
   connect(lomake, &LomakeNakyma::hkuva, this,
           [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });

@@ -1,0 +1,137 @@
+#include "core/tallennus.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "calendar/cup_polku.h"
+#include "calendar/kaupunki.h"
+#include "calendar/otsikkorivi.h"
+#include "calendar/ottelupaiva.h"
+#include "calendar/pelaajat.h"
+#include "calendar/sarja.h"
+#include "core/kaikkien_aikojen.h"
+#include "core/peli.h"
+#include "economy/huutokauppa.h"
+#include "ui/komennot.h"
+
+namespace ulvera {
+namespace {
+
+constexpr const char* suodatin = "Ulvera 5 tallennustiedosto (*.UL5)|*.UL5";
+constexpr const char* paate = "UL5";
+
+std::filesystem::path tiedostopolku(const std::string& utf8) {
+  return std::filesystem::path{std::u8string{utf8.begin(), utf8.end()}};
+}
+
+bool voiTallentaa(const Peli& peli) {
+  const Maailma& m = peli.maailma;
+  return m.kaynnissa && !ottelutKaynnissa(peli) && m.kuukausi >= 1 && m.kuukausi <= 12;
+}
+
+void avausEpaonnistui(Peli& peli) {
+  peli.esitys.odotuskursori(false);
+  peli.esitys.naytaViesti("Tiedoston avauksessa tapahtui virhe!");
+  naytaKommentti(peli, "Tilannetta ei avattu.");
+}
+
+// The file keeps only what cannot be worked out again.
+void rakennaJohdetut(Maailma& m) {
+  m.kaynnissa = true;
+  paivitaKaikkienAikojen(m);
+  rakennaSarjapaikat(m);
+  rakennaOtteluohjelma(m);
+  palautaCupkaavio(m);
+}
+
+// The screen of the loaded game: the city, or the auction screen when the current
+// team is the one to bid.
+void naytaAvattuPeli(Peli& peli) {
+  const Maailma& m = peli.maailma;
+  vapautaLukitus(peli);
+  naytaKaupunki(peli);
+  if (huutokauppaKaynnissa(m) && m.tarjousvuoro == m.nykyjoukkue) {
+    naytaHuutokauppa(peli);
+  } else {
+    lepotila(peli);
+  }
+  peli.esitys.odotuskursori(false);
+  naytaKommentti(peli, "Tilanne on avattu.");
+  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  paivitaPelaajavalikko(peli);
+  paivitaVaikeusvalikko(peli);
+  // A computer team left holding the bidding turn bids at once, so the auction goes on.
+  tietokoneJatkaaVuoroa(peli);
+}
+
+}  // namespace
+
+std::optional<Tallennusdata> lueTallennus(const std::string& polku) {
+  std::ifstream tiedosto{tiedostopolku(polku), std::ios::binary};
+  if (!tiedosto) return std::nullopt;
+  // One byte past a save file's length is enough to tell a longer file, however long.
+  Tallennusdata data(tallennuksen_koko + 1);
+  tiedosto.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  if (tiedosto.bad()) return std::nullopt;
+  data.resize(static_cast<std::size_t>(tiedosto.gcount()));
+  return data;
+}
+
+bool kirjoitaTallennus(const std::string& polku, const Tallennusdata& data) {
+  const std::filesystem::path kohde = tiedostopolku(polku);
+  std::filesystem::path valiaikainen = kohde;
+  valiaikainen += ".tmp";
+  {
+    std::ofstream tiedosto{valiaikainen, std::ios::binary | std::ios::trunc};
+    tiedosto.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    tiedosto.close();
+    if (!tiedosto) {
+      std::error_code virhe;
+      std::filesystem::remove(valiaikainen, virhe);
+      return false;
+    }
+  }
+  std::error_code virhe;
+  std::filesystem::rename(valiaikainen, kohde, virhe);
+  if (!virhe) return true;
+  std::filesystem::remove(valiaikainen, virhe);
+  return false;
+}
+
+void tallenna(Peli& peli) {
+  if (!voiTallentaa(peli)) return;
+  Maailma& m = peli.maailma;
+  paivitaKaikkienAikojen(m);
+  tallennaCuppolku(m);
+  const auto polku = peli.esitys.tallennaTiedosto({"Tallenna nimellä...", paate, suodatin});
+  if (!polku) return naytaKommentti(peli, "Tilannetta ei talletettu.");
+  peli.esitys.odotuskursori(true);
+  const bool onnistui = kirjoitaTallennus(*polku, koodaaTallennus(m));
+  peli.esitys.odotuskursori(false);
+  if (onnistui) return naytaKommentti(peli, "Tilanne on talletettu.");
+  peli.esitys.naytaViesti("Tiedoston tallennuksessa tapahtui virhe!");
+  naytaKommentti(peli, "Tilannetta ei talletettu.");
+}
+
+bool avaa(Peli& peli) {
+  if (ottelutKaynnissa(peli)) return false;
+  const auto polku = peli.esitys.avaaTiedosto({"Avaa tilanne", paate, suodatin});
+  if (!polku) {
+    naytaKommentti(peli, "Tilannetta ei avattu.");
+    return false;
+  }
+  peli.esitys.odotuskursori(true);
+  const auto data = lueTallennus(*polku);
+  auto uusi = data ? puraTallennus(*data) : std::nullopt;
+  if (!uusi) {
+    avausEpaonnistui(peli);
+    return false;
+  }
+  rakennaJohdetut(*uusi);
+  peli.maailma = std::move(*uusi);
+  naytaAvattuPeli(peli);
+  return true;
+}
+
+}  // namespace ulvera
