@@ -59,7 +59,8 @@ KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), teksti_(new QLabel
   auto* asettelu = new QVBoxLayout(this);
   asettelu->setContentsMargins(10, 6, 10, 6);
   asettelu->addWidget(teksti_);
-  setMinimumHeight(110);
+  // Room for the longest report (seven lines) so the panels above never move.
+  setFixedHeight(teksti_->fontMetrics().lineSpacing() * 7 + 16);
 }
 
 void KommenttiNakyma::nayta(const Naytto& naytto) { teksti_->setText(qs(naytto.teksti)); }
