@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/areena.h"
+#include "battle/vuorot.h"
 #include "races/uusi_gladiaattori.h"
 #include "ui/qt/paaikkuna.h"
 #include "ui/qt/sovellus.h"
@@ -85,6 +86,53 @@ class Taistelu : public QObject {
     QVERIFY(taistelu.haviaja != 0 && taistelu.haviaja != taistelu.voittaja);
     if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
       paa->grab().save(kansio + QStringLiteral("/taistelu_loppu.png"));
+    }
+  }
+
+  void loitsuHeitetaanNapistaJaKohdeValitaanHahmosta() {
+    Sovellus sovellus(12);
+    sovellus.kaynnista();
+    sovellus.suorita([](Peli& p) {
+      rakennaTaistelu(p);
+      // The first gladiator knows "Vesivasama" (an attack for 2 mana) and has mana for it.
+      ulvera::Gladiaattori& g = p.maailma.joukkueet[1].gladiaattorit[1];
+      g.loitsut[1] = {0, 2, 90};
+      g.mana = g.mana_nyt = 20;
+    });
+    auto* paa = sovellus.paaIkkuna();
+    QApplication::setActiveWindow(paa);
+    QVERIFY(QTest::qWaitForWindowActive(paa));
+    QTimer kuittaaja;
+    connect(&kuittaaja, &QTimer::timeout, [] {
+      if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
+    });
+    kuittaaja.start(10);
+
+    auto& m = sovellus.peli().maailma;
+    for (int i = 0; i < 20 && !(m.nykyjoukkue == 1 && m.nykyglad == 1 && !ulvera::okOdottaa(sovellus.peli())); ++i) {
+      QTest::keyClick(paa, Qt::Key_Return);
+    }
+    QCOMPARE(m.nykyglad, static_cast<int16_t>(1));
+    auto* nappi = paa->findChild<QPushButton*>(QStringLiteral("casting_0"));
+    QVERIFY(nappi->isVisible());
+    QCOMPARE(nappi->text(), QStringLiteral("Vesivasama"));
+    nappi->click();
+    QCOMPARE(sovellus.peli().naytto.koodi, ulvera::Ruutu::LoitsuKohde);
+    // The target: the first standing enemy figure.
+    int kohde = -1;
+    for (int f = 0; f < 12 && kohde < 0; ++f) {
+      int16_t joukkue = 0;
+      int16_t g = 0;
+      if (ulvera::hahmonGladiaattori(m, f, joukkue, g) && joukkue == 2 && m.joukkueet[2].gladiaattorit[g].kesto_nyt > 0) {
+        kohde = f;
+      }
+    }
+    QVERIFY(kohde >= 0);
+    const int16_t manaEnnen = m.joukkueet[1].gladiaattorit[1].mana_nyt;
+    sovellus.suorita([kohde](Peli& p) { ulvera::hahmoaKlikattu(p, kohde); });
+    QCOMPARE(m.joukkueet[1].gladiaattorit[1].mana_nyt, static_cast<int16_t>(manaEnnen - 2));
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      paa->grab().save(kansio + QStringLiteral("/loitsu.png"));
     }
   }
 };
