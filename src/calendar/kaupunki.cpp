@@ -15,6 +15,7 @@
 #include "calendar/pelaajat.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa_lista.h"
+#include "economy/koulu.h"
 #include "magic/maagi.h"
 
 namespace ulvera {
@@ -148,11 +149,7 @@ void cityNappi(Peli& peli, int16_t i) {
       if (peli.maailma.varvattavia > 0) return naytaHuutokauppa(peli);
       return peli.esitys.naytaViesti("Et löydä yhtään uutta gladiaattoria liittymään joukkueeseesi.");
     case 3:
-      if (onGladiaattoreita(peli)) {
-        naytaKommentti(peli,
-                       "Koulussa tehdään selväksi, ettei gladiaattoreiden ominaisuuksia voi kouluttaa yli rodun "
-                       "maksimiarvojen.");
-      }
+      if (onGladiaattoreita(peli)) avaaKoulu(peli);
       return;
     case 4:
       if (onGladiaattoreita(peli)) avaaMaagi(peli);

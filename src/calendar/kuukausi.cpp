@@ -15,6 +15,7 @@
 #include "core/lomake.h"
 #include "core/peli.h"
 #include "economy/huutokauppa.h"
+#include "economy/manageri.h"
 #include "economy/toimistokaynti.h"
 #include "races/alokas.h"
 #include "races/uusi_gladiaattori.h"
@@ -84,6 +85,7 @@ void kuukaudenAlku(Peli& peli) {
     return;
   }
   nollaaValinnat(m);
+  for (int16_t t = 1; t <= joukkueita; ++t) kuukausivarustelu(peli, t);
   ++m.kuukausi;
   m.nykyjoukkue = ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;

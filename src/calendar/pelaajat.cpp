@@ -12,6 +12,7 @@
 #include "core/teksti.h"
 #include "core/uusi_peli.h"
 #include "economy/huutokauppa.h"
+#include "economy/manageri.h"
 
 namespace ulvera {
 namespace {
@@ -198,7 +199,8 @@ PelinJatko pelaajaPoistuu(Peli& peli, int16_t joukkue, Pelaajavalinta valinta) {
   if (ihmispelaajia(m) == 0) return pelinLoppu(peli);
 
   tasaaRahat(peli.luettelot, m.joukkueet[joukkue]);
-  // The computer manager's monthly outfitting of the team comes here, before its bid.
+  // The new computer manager outfits the team as at a month start, before its bid.
+  kuukausivarustelu(peli, joukkue);
   if (huutokauppaKaynnissa(m) && m.tarjousvuoro == joukkue) tietokoneJatkaaVuoroa(peli);
   peli.naytto.kaupunki.cityb[0].teksti = lopetusnapinTeksti(m);
   if (valinta == Pelaajavalinta::Ohitetaan) {

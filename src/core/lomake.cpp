@@ -10,6 +10,7 @@
 #include "core/peli.h"
 #include "core/teksti.h"
 #include "economy/kauppa.h"
+#include "economy/koulu.h"
 #include "economy/varusteet_tiedot.h"
 
 namespace ulvera {
@@ -237,6 +238,7 @@ void hkuvaa(Peli& peli, int16_t i) {
   // At the school this also picks the gladiator to train.
   maailma.nykyglad = i;
   naytaLomake(peli, maailma.nykyjoukkue, i);
+  if (koodi == Ruutu::Koulu) paivitaKoulunNapit(peli);
 }
 
 void varustenappi(Peli& peli, int16_t i) {

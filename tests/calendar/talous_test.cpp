@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/varusteet.h"
 #include "liigakehys.h"
 
 namespace ulvera {
@@ -177,7 +178,10 @@ TEST_F(Palkat, MurhattuPoistuuIlmanPelaajavalintaa) {
   peli.noppa.kylva(siemenHeitolle(2));
   EXPECT_TRUE(maksaPalkat(peli));
   EXPECT_EQ(joukkue(1).tietokone, 1);
-  EXPECT_EQ(joukkue(1).rahat, 3000 - 20);  // the salary is still paid, now by the computer
+  // The salary is still paid, now by the computer, whose manager then buys armour.
+  const int16_t panssari = joukkue(1).gladiaattorit[1].panssari;
+  EXPECT_GE(panssari, 1);
+  EXPECT_EQ(joukkue(1).rahat, 3000 - 20 - esineenHinta(peli.luettelot, laji_panssari, panssari));
   EXPECT_EQ(viestitOtsikolla("Joukkue 1"),
             std::vector<std::string>{
                 "Olet saanut sellaisen vaikutelman, että johtoporras on lopullisesti pettynyt joukkueesi tuloksiin."

@@ -151,7 +151,13 @@ TEST(Huutokauppa, UusienPelienHuutokaupatPysyvatSaannoissa) {
         maksettu += tarjous(j.gladiaattorit[g]);
         EXPECT_EQ(tarjoaja(j.gladiaattorit[g]), t);
       }
-      EXPECT_EQ(j.rahat, alussa.rahat - maksettu) << t;
+      // A hero brings his own spells and equipment.
+      int32_t varusteisiin = hankinnatListahinnoin(luettelot, j) - hankinnatListahinnoin(luettelot, alussa);
+      for (int16_t i = 1; i <= m.varvattavia; ++i) {
+        if (tarjoaja(m.varvattavat[i]) == t)
+          varusteisiin -= hankinnatListahinnoin(luettelot, m.varvattavat[i]);
+      }
+      EXPECT_EQ(j.rahat + varusteisiin, alussa.rahat - maksettu) << t;
     }
     // Every recruit with a bid has joined its team, and the player gave up his turns.
     int16_t liittyneita = 0;

@@ -61,7 +61,9 @@ TEST_F(Tarjousvuorot, TietokoneetTarjoavatSijoitusjarjestyksessa) {
     EXPECT_EQ(k.peli.maailma.varvays, 0);
     EXPECT_EQ(k.joukkue(t.voittaja).lkm, 1);
     EXPECT_EQ(k.joukkue(t.voittaja).gladiaattorit[1].nimi.trimmattu(), "Borin");
-    EXPECT_EQ(k.joukkue(t.voittaja).rahat, 2000 - 150);
+    EXPECT_GT(hankinnatListahinnoin(k.peli.luettelot, k.joukkue(t.voittaja)), 0);
+    EXPECT_EQ(k.joukkue(t.voittaja).rahat + hankinnatListahinnoin(k.peli.luettelot, k.joukkue(t.voittaja)),
+              2000 - 150);
     EXPECT_EQ(k.joukkue(t.haviaja).lkm, 0);
     EXPECT_EQ(k.joukkue(t.haviaja).rahat, 2000);
   }
@@ -92,7 +94,7 @@ TEST_F(Tarjousvuorot, KolmannellaKierroksellaYlitettyMeneeMyohemmalle) {
   EXPECT_EQ(peli.maailma.varvays, 0);
   EXPECT_EQ(joukkue(12).lkm, 1);
   EXPECT_EQ(joukkue(12).gladiaattorit[1].nimi.trimmattu(), "Borin");
-  EXPECT_EQ(joukkue(12).rahat, 1000 - 220);
+  EXPECT_EQ(joukkue(12).rahat + hankinnatListahinnoin(peli.luettelot, joukkue(12)), 1000 - 220);
   EXPECT_EQ(joukkue(12).varatut, 0);
   EXPECT_EQ(joukkue(16).lkm, 1);
   EXPECT_EQ(joukkue(16).rahat, 2000);
@@ -126,7 +128,7 @@ TEST_F(Tarjousvuorot, LoppujenOhittaminenPelaaTietokoneetJaPaattaa) {
   ASSERT_EQ(joukkue(3).lkm, 2);
   EXPECT_EQ(joukkue(3).gladiaattorit[1].nimi.trimmattu(), "Borin");
   EXPECT_EQ(joukkue(3).gladiaattorit[2].nimi.trimmattu(), "Grom");
-  EXPECT_EQ(joukkue(3).rahat, 1000 - 230 - 170);
+  EXPECT_EQ(joukkue(3).rahat + hankinnatListahinnoin(peli.luettelot, joukkue(3)), 1000 - 230 - 170);
   for (int16_t t = 1; t <= joukkueita; ++t) EXPECT_EQ(joukkue(t).varatut, 0) << t;
 }
 

@@ -13,6 +13,8 @@
 #include "core/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/taistelijatyypit.h"
+#include "economy/varusteet.h"
+#include "magic/loitsukirja.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 
@@ -37,6 +39,24 @@ inline Gladiaattori tyypin(int16_t tyyppi, std::string_view nimi, int16_t rotu, 
   g.lahiase = 1;
   g.ika = 24;
   return g;
+}
+
+// What a gladiator carries and knows, at list prices.
+inline int32_t hankinnatListahinnoin(const Luettelot& luettelot, const Gladiaattori& g) {
+  int32_t arvo = 0;
+  if (g.lahiase_laji != 0) arvo += esineenHinta(luettelot, g.lahiase_laji, g.lahiase);
+  if (g.heittoase != 0) arvo += esineenHinta(luettelot, g.heittoase_laji, g.heittoase);
+  if (g.panssari != 0) arvo += esineenHinta(luettelot, laji_panssari, g.panssari);
+  for (int s = 1; s <= maksimiloitsut; ++s) arvo += loitsunHinta(luettelot, g.loitsut[s][1]);
+  return arvo;
+}
+
+// The same for a whole team. A computer team outfits each recruit as he joins, so
+// its money falls by what he gains besides the bid.
+inline int32_t hankinnatListahinnoin(const Luettelot& luettelot, const Joukkue& j) {
+  int32_t arvo = 0;
+  for (int16_t g = 1; g <= j.lkm; ++g) arvo += hankinnatListahinnoin(luettelot, j.gladiaattorit[g]);
+  return arvo;
 }
 
 struct Huutokauppaliiga {

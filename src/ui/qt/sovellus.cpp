@@ -7,6 +7,7 @@
 #include "battle/muodostelma.h"
 #include "battle/vuorot.h"
 #include "core/lomake.h"
+#include "economy/koulu.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
 #include "ui/qt/kuvat.h"
@@ -67,6 +68,7 @@ void Sovellus::kytke() {
   connect(muodostelma, &MuodostelmaNakyma::taisteluAlkaa, this, [this] { suorita(taisteluAlkakoon); });
   connect(taistelu->komennot(), &KomentoNakyma::loitsi, this,
           [this](int i) { suorita([i](Peli& p) { loitsiNappi(p, i); }); });
+  connect(paa_->koulu(), &KouluNakyma::nappi, this, [this](int i) { suorita([i](Peli& p) { kouluNappi(p, i); }); });
   LomakeNakyma* lomake = paa_->lomake();
   connect(lomake, &LomakeNakyma::hkuva, this,
           [this](int i) { suorita([i](Peli& p) { hkuvaa(p, static_cast<int16_t>(i)); }); });
