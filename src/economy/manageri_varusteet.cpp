@@ -1,5 +1,7 @@
 #include "economy/manageri_varusteet.h"
 
+#include "races/alokas.h"
+
 #include <algorithm>
 
 #include "core/luettelot.h"
@@ -17,19 +19,6 @@ constexpr Rivirajat divisioonan_rajat[] = {{2, 10}, {2, 8}, {1, 5}, {1, 3}};
 Rivirajat rivirajat(int16_t divisioona) {
   const int d = std::clamp(int{divisioona}, 1, 4);
   return divisioonan_rajat[d - 1];
-}
-
-int16_t parasLahiaselaji(const Gladiaattori& g) {
-  int16_t paras = 0;
-  int paras_summa = 0;
-  for (int16_t laji = laji_keihas; laji <= laji_nuija; ++laji) {
-    const int summa = g.kyky[1][static_cast<std::size_t>(laji)] + g.kyky[2][static_cast<std::size_t>(laji)];
-    if (summa > paras_summa) {
-      paras = laji;
-      paras_summa = summa;
-    }
-  }
-  return paras;
 }
 
 int16_t toivottuHeittoaselaji(const Gladiaattori& g) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/tietueet.h"
+#include "races/alokas.h"
 
 namespace ulvera {
 
@@ -16,10 +17,6 @@ struct Rivirajat {
   int16_t ylin = 1;
 };
 Rivirajat rivirajat(int16_t divisioona);
-
-// The melee class 1..4 with the largest attack plus parry, the lower on a tie;
-// 0 when every sum is 0.
-int16_t parasLahiaselaji(const Gladiaattori& g);
 
 // Crossbow only for a gladiator clearly better with it than with the bow.
 int16_t toivottuHeittoaselaji(const Gladiaattori& g);

@@ -13,17 +13,6 @@ namespace {
 
 int taistelupari(const Gladiaattori& g, int laji) { return g.kyky[1][laji] + g.kyky[2][laji]; }
 
-// The melee class with the largest attack + parry; the lower class wins a tie, and
-// without any skill the fist's own values count.
-int parasLahiaselaji(const Gladiaattori& g) {
-  int paras = laji_nyrkki;
-  for (int laji = laji_keihas; laji <= laji_nuija; ++laji) {
-    const int summa = taistelupari(g, laji);
-    if (summa > 0 && (paras == laji_nyrkki || summa > taistelupari(g, paras))) paras = laji;
-  }
-  return paras;
-}
-
 int parasLoitsutaito(const Gladiaattori& g) {
   int paras = 0;
   for (int i = 1; i <= maksimiloitsut; ++i) {
@@ -38,6 +27,15 @@ int16_t kuudentoistaBitin(int32_t arvo) {
 }
 
 }  // namespace
+
+int16_t parasLahiaselaji(const Gladiaattori& g) {
+  int16_t paras = laji_nyrkki;
+  for (int16_t laji = laji_keihas; laji <= laji_nuija; ++laji) {
+    const int summa = taistelupari(g, laji);
+    if (summa > 0 && (paras == laji_nyrkki || summa > taistelupari(g, paras))) paras = laji;
+  }
+  return paras;
+}
 
 void annaAlokkaanVarusteet(Gladiaattori& g) {
   g.lahiase_laji = 0;

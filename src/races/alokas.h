@@ -15,6 +15,10 @@ inline constexpr int16_t taysi_ammusmaara = 20;  // missiles are topped up to th
 // Bare fist, a bow class without a bow, full missiles, no armour.
 void annaAlokkaanVarusteet(Gladiaattori& g);
 
+// The melee class 1..4 with the largest attack + parry; the lower class wins a tie,
+// and 0 (the fist) when no class has any skill.
+int16_t parasLahiaselaji(const Gladiaattori& g);
+
 // Toughness without the equipment share: the best melee class's attack and parry,
 // the best casting skill, three times the attribute maxima and the better missile attack.
 int16_t kovuus(const Gladiaattori& g);
