@@ -46,6 +46,16 @@ std::string tayta(int leveys, std::string_view teksti) {
   return tulos;
 }
 
+std::string listarivi(std::initializer_list<int> alut, std::initializer_list<std::string> solut) {
+  std::string teksti;
+  auto alku = alut.begin();
+  for (const std::string& solu : solut) {
+    if (alku != alut.end()) teksti = tayta(*alku++ - 1, teksti);
+    teksti += solu;
+  }
+  return teksti;
+}
+
 std::string katkaise(std::string_view teksti, int enintaan) {
   const std::u32string merkit = utf8Merkit(teksti);
   if (static_cast<int>(merkit.size()) <= enintaan) return std::string{teksti};

@@ -4,6 +4,7 @@
 // of the plain conversion matters.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ std::string trimmaa(std::string_view teksti);
 
 // Left-aligns the text in a column of `leveys` characters; a longer text is left as it is.
 std::string tayta(int leveys, std::string_view teksti);
+
+// One line of a fixed-pitch list: cell i starts at character alut[i] (1-based),
+// padded with blanks; an overlong cell pushes the rest along rather than being cut.
+std::string listarivi(std::initializer_list<int> alut, std::initializer_list<std::string> solut);
 
 // Number of characters (not bytes) in a UTF-8 text.
 int merkkeja(std::string_view teksti);

@@ -13,18 +13,10 @@
 namespace ulvera {
 namespace {
 
-// The line is padded to these lengths before the next cell, so the columns start at
-// characters 1, 19, 32, 41 and 50; an overlong cell eats into the next one instead
-// of shifting every later column.
-constexpr std::array<int, 4> sarakkeiden_loput = {18, 31, 40, 49};
 constexpr int ensimmainen_kategorianappi = 3;
 
-std::string rivi(const std::array<std::string, 5>& solut) {
-  std::string teksti;
-  for (std::size_t i = 0; i < sarakkeiden_loput.size(); ++i)
-    teksti = tayta(sarakkeiden_loput[i], teksti + solut[i]);
-  return teksti + solut[4];
-}
+// The columns start at characters 1, 19, 32, 41 and 50.
+std::string rivi(std::initializer_list<std::string> solut) { return listarivi({1, 19, 32, 41, 50}, solut); }
 
 std::string joukkueenNimi(const Maailma& m, int16_t t) {
   return t >= 0 && t <= joukkueita ? m.joukkueet[t].nimi.trimmattu() : std::string{};

@@ -87,16 +87,6 @@ void ostaValittu(Peli& peli) {
 
 }  // namespace
 
-std::string listarivi(std::initializer_list<int> alut, std::initializer_list<std::string> solut) {
-  std::string teksti;
-  auto alku = alut.begin();
-  for (const std::string& solu : solut) {
-    if (alku != alut.end()) teksti = tayta(*alku++ - 1, teksti);
-    teksti += solu;
-  }
-  return teksti;
-}
-
 std::string kaupanOtsikko(int16_t kategoria) {
   if (onLahiaselaji(kategoria))
     return listarivi({1, 20, 30, 35, 40}, {"NIMI", "VAHINKO", "HB", "PB", "HINTA"});

@@ -18,10 +18,6 @@ inline constexpr int tietonappi = 1;
 inline constexpr int kaupan_poistumisnappi = 2;
 inline constexpr int kategorianapit_alkaen = 3;
 
-// One list line: cell i starts at character alut[i] (1-based), padded with blanks;
-// an overlong cell pushes the rest along rather than being cut.
-std::string listarivi(std::initializer_list<int> alut, std::initializer_list<std::string> solut);
-
 // Header and rows of a shop category 1..8 as the player sees them.
 std::string kaupanOtsikko(int16_t kategoria);
 std::vector<std::string> kaupanRivit(const Peli& peli, int16_t kategoria);
