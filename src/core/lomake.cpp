@@ -8,6 +8,7 @@
 #include "core/laskenta.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
+#include "magic/loitsinta.h"
 #include "core/teksti.h"
 #include "economy/kauppa.h"
 #include "economy/koulu.h"
@@ -33,13 +34,6 @@ int loitsunArvo(const Luettelot& luettelot, int16_t loitsu) {
 // What an acting spell of this effect slot is worth: its value times the multiplier.
 int vaikutuksenVoima(const Luettelot& luettelot, const Gladiaattori& g, int16_t paikka) {
   return loitsunArvo(luettelot, g.vaikutus[paikka][1]) * g.vaikutus[paikka][3];
-}
-
-bool onVaikutuksia(const Gladiaattori& g) {
-  for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    if (g.vaikutus[s][1] != 0) return true;
-  }
-  return false;
 }
 
 int16_t joukkueenKoko(const Joukkue& joukkue) { return std::min(joukkue.lkm, maksimijoukkue); }

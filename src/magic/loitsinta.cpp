@@ -73,13 +73,14 @@ int16_t vaikuttavaLoitsu(const Peli& peli, int16_t joukkue, int16_t glad, int16_
   return vaikuttavaLoitsu(peli.luettelot, glad_(peli, joukkue, glad), tyyppi);
 }
 
-bool onVaikutuksia(const Peli& peli, int16_t joukkue, int16_t glad) {
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
+bool onVaikutuksia(const Gladiaattori& g) {
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
     if (g.vaikutus[s][1] != 0) return true;
   }
   return false;
 }
+
+bool onVaikutuksia(const Peli& peli, int16_t joukkue, int16_t glad) { return onVaikutuksia(glad_(peli, joukkue, glad)); }
 
 void poistaVaikutukset(Peli& peli, int16_t joukkue, int16_t glad) {
   Gladiaattori& g = glad_(peli, joukkue, glad);

@@ -20,6 +20,7 @@ int16_t vaikuttavaLoitsu(const Luettelot& luettelot, const Gladiaattori& g, int1
 int16_t vaikuttavaLoitsu(const Peli& peli, int16_t joukkue, int16_t glad, int16_t tyyppi);
 
 // Any effect slot holds a spell.
+bool onVaikutuksia(const Gladiaattori& g);
 bool onVaikutuksia(const Peli& peli, int16_t joukkue, int16_t glad);
 
 // Clears every effect slot.
