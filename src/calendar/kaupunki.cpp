@@ -5,6 +5,7 @@
 #include "battle/kuukauden_rotu.h"
 #include "calendar/cup.h"
 #include "calendar/kuukausi.h"
+#include "calendar/muut_joukkueet.h"
 #include "calendar/otsikkorivi.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
@@ -158,6 +159,8 @@ void cityNappi(Peli& peli, int16_t i) {
       return naytaOtteluohjelma(peli);
     case 7:
       return naytaSarjataulukot(peli);
+    case 10:
+      return avaaMuutJoukkueet(peli);
     case 11:
       return peli.esitys.naytaCup(paivitaCupnimet(peli.maailma), cupIkkunanOtsikko(peli.maailma));
     default:

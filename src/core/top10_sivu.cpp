@@ -18,16 +18,27 @@ std::string top10Arvo(float arvo) {
   return katkaise(teksti, arvon_pituus);
 }
 
+std::string top10Otsikkorivi(const std::string& sarake) {
+  return "\n" + sisennys + tayta(6, "SIJA") + tayta(22, "NIMI") + tayta(18, "ROTU") + tayta(10, sarake) +
+         tayta(18, "JOUKKUE");
+}
+
+std::string top10Sivurivi(int sija, const std::string& nimi, const std::string& rotu, const std::string& arvo,
+                          const std::string& joukkue) {
+  return "\n\n" + sisennys + tayta(6, luku(sija) + ".") + tayta(22, nimi) + tayta(18, rotu) +
+         tayta(10, arvo) + tayta(18, joukkue);
+}
+
 std::string top10Sivu(const Luettelot& luettelot, const Maailma& maailma, const std::vector<Top10Rivi>& rivit,
                       const std::string& sarake) {
-  std::string sivu = "\n" + sisennys + tayta(6, "SIJA") + tayta(22, "NIMI") + tayta(18, "ROTU") + tayta(10, sarake) +
-                     tayta(18, "JOUKKUE") + "\n";
+  std::string sivu = top10Otsikkorivi(sarake) + "\n";
   int sija = 0;
   for (const Top10Rivi& rivi : rivit) {
     const Joukkue& j = maailma.joukkueet[static_cast<std::size_t>(rivi.joukkue)];
     const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(rivi.paikka)];
-    sivu += "\n\n" + sisennys + tayta(6, luku(++sija) + ".") + tayta(22, g.nimi.taytetty()) +
-            tayta(18, luettelot.rodut[static_cast<std::size_t>(g.rotu)].nimi.trimmattu()) + tayta(10, top10Arvo(rivi.arvo)) + tayta(18, j.nimi.taytetty());
+    sivu += top10Sivurivi(++sija, g.nimi.taytetty(),
+                          luettelot.rodut[static_cast<std::size_t>(g.rotu)].nimi.trimmattu(),
+                          top10Arvo(rivi.arvo), j.nimi.taytetty());
   }
   return sivu;
 }

@@ -17,6 +17,14 @@ struct Peli;
 // point, cut to five characters (one kill in three matches reads ".3333").
 std::string top10Arvo(float arvo);
 
+// The header line of a TOP 10 page; a gladiator TOP 10 puts one more line feed after it.
+std::string top10Otsikkorivi(const std::string& sarake);
+
+// One ranked row after its two line feeds: the name and the team name as stored (their
+// blanks line up the columns), the race name trimmed.
+std::string top10Sivurivi(int sija, const std::string& nimi, const std::string& rotu, const std::string& arvo,
+                          const std::string& joukkue);
+
 // The page text of a gladiator TOP 10: header with the value column `sarake`, then
 // one row per ranked gladiator (names as stored, so the columns line up).
 std::string top10Sivu(const Luettelot& luettelot, const Maailma& maailma, const std::vector<Top10Rivi>& rivit,

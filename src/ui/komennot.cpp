@@ -5,10 +5,11 @@
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/tallennus.h"
-#include "core/top10_sivu.h"
+#include "core/tilastot.h"
 #include "core/vakiot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
+#include "calendar/muut_joukkueet.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "core/uusi_peli.h"
@@ -71,6 +72,8 @@ void listanNappi(Peli& peli, int i) {
       return kauppaNappi(peli, i);
     case Ruutu::Maagi:
       return maagiNappi(peli, i);
+    case Ruutu::MuutJoukkueet:
+      return muidenJoukkueidenNappi(peli, i);
     default:
       return;
   }
@@ -84,6 +87,8 @@ void listanRiviValittu(Peli& peli, int rivi) {
       return valitseKaupanRivi(peli, rivi);
     case Ruutu::Maagi:
       return valitseLoitsurivi(peli, rivi);
+    case Ruutu::MuutJoukkueet:
+      return valitseMuuJoukkue(peli, rivi);
     default:
       return;
   }
@@ -157,15 +162,13 @@ void valikkokomento(Peli& peli, Komento komento) {
       return unohdaLoitsu(peli);
     case Komento::AnnaPotkut:
       return annaPotkut(peli);
-    case Komento::Kaadot:
-      naytaVuodenKaadot(peli);
-      return;
     case Komento::Rotutaulu:
       return naytaRotutaulu(peli);
     case Komento::Tietoja:
       return peli.esitys.naytaViesti(tietojaTeksti(), "Tietoja...");
     default:
-      return;  // the entries of the later game screens
+      naytaTilasto(peli, komento);  // the statistics menu; nothing else is left
+      return;
   }
 }
 

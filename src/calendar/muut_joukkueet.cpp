@@ -1,0 +1,55 @@
+#include "calendar/muut_joukkueet.h"
+
+#include "calendar/kaupunki.h"
+#include "core/lomake.h"
+#include "core/peli.h"
+
+namespace ulvera {
+namespace {
+
+constexpr int poistumisnappi = 2;
+constexpr int muita_joukkueita = joukkueita - 1;
+
+}  // namespace
+
+int16_t muunJoukkueenIndeksi(int16_t nykyjoukkue, int rivi) {
+  const auto joukkue = static_cast<int16_t>(rivi + 1);
+  return joukkue >= nykyjoukkue ? static_cast<int16_t>(joukkue + 1) : joukkue;
+}
+
+void avaaMuutJoukkueet(Peli& peli) {
+  Naytto& n = peli.naytto;
+  n.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
+  n.koodi = Ruutu::MuutJoukkueet;
+  n.paneeli = Paneeli::Lista;
+  Listapaneeli& lista = n.lista;
+  lista.saalis = "MUUT JOUKKUEET";
+  lista.kauppaselo = "Valitse joukkue listasta";
+  lista.kauppalista.clear();
+  for (int rivi = 0; rivi < muita_joukkueita; ++rivi) {
+    const int16_t t = muunJoukkueenIndeksi(peli.maailma.nykyjoukkue, rivi);
+    lista.kauppalista.push_back(peli.maailma.joukkueet[t].nimi.trimmattu());
+  }
+  for (Nappi& nappi : lista.kauppab) nappi.nakyva = false;
+  lista.kauppab[poistumisnappi] = Nappi{"Pois"};
+  naytaKommentti(peli, "Uskollinen apulaisesi toimittaa muista joukkueista yllättävän tarkat tiedot...");
+  // Selecting the first row is a click on it, as the inn shows its first recruit.
+  valitseMuuJoukkue(peli, 0);
+}
+
+void valitseMuuJoukkue(Peli& peli, int rivi) {
+  if (peli.naytto.koodi != Ruutu::MuutJoukkueet || rivi < 0 || rivi >= muita_joukkueita) return;
+  peli.naytto.lista.valittu_rivi = rivi;
+  Maailma& m = peli.maailma;
+  m.katseltava = muunJoukkueenIndeksi(m.nykyjoukkue, rivi);
+  naytaLomake(peli, m.katseltava, 1);
+}
+
+void muidenJoukkueidenNappi(Peli& peli, int i) {
+  if (peli.naytto.koodi != Ruutu::MuutJoukkueet || i != poistumisnappi) return;
+  peli.maailma.katseltava = 0;
+  naytaKaupunki(peli);
+  lepotila(peli);  // the gladiator menu and the own current gladiator back
+}
+
+}  // namespace ulvera
