@@ -20,7 +20,6 @@ namespace {
 constexpr int16_t voitto = 1;
 constexpr int16_t tappio = 2;
 constexpr int johtoporras_voitosta = 3;
-constexpr int16_t divisioonia = 4;
 constexpr int16_t sarjaotteluja = 2;
 
 int16_t kuukaudenLaji(int16_t kuukausi) {

@@ -11,7 +11,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t divisioonia = 4;
 constexpr int16_t sijoja = 4;
 constexpr int sarake = 20;
 

@@ -10,7 +10,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t divisioonia = 4;
 constexpr int16_t sijoja = 4;
 constexpr Palkinto mestaruuspalkinto{3000, 40, moraali_mestari};
 

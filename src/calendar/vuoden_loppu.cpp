@@ -21,7 +21,6 @@ constexpr int16_t kaatajan_ilo = 5;
 constexpr int16_t kaatajan_moraali = 15;
 constexpr int16_t sijan_moraali = 3;
 constexpr int16_t viimeinen_sija = 4;
-constexpr int16_t divisioonia = 4;
 
 Divisioonat ihmistenDivisioonat(const Maailma& m) {
   Divisioonat d{};

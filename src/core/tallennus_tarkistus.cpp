@@ -4,14 +4,11 @@
 
 #include "calendar/cup.h"
 #include "core/maailma.h"
+#include "economy/varusteet.h"
 
 namespace ulvera {
 namespace {
 
-constexpr int16_t lahiaseen_viimeinen_laji = 4;
-constexpr int16_t jousi = 5;
-constexpr int16_t varsijousi = 6;
-constexpr int16_t panssareita = 10;
 constexpr int16_t varvattavia_enintaan = 20;
 constexpr int16_t vuosi_enintaan = 30000;
 constexpr int16_t tulos_enintaan = 2;  // 0 not played, 1 won, 2 lost
@@ -22,8 +19,8 @@ constexpr bool onJoukkue(int t) { return valilla(t, 1, joukkueita); }
 bool onLoitsu(int numero) { return valilla(numero, 0, loitsuja); }
 
 bool aseetKelpaavat(const Gladiaattori& g) {
-  const bool heittoaseenLaji = g.heittoase_laji == 0 || g.heittoase_laji == jousi || g.heittoase_laji == varsijousi;
-  return valilla(g.lahiase_laji, 0, lahiaseen_viimeinen_laji) && valilla(g.lahiase, 0, aseita_lajissa) &&
+  const bool heittoaseenLaji = g.heittoase_laji == 0 || g.heittoase_laji == laji_jousi || g.heittoase_laji == laji_varsijousi;
+  return valilla(g.lahiase_laji, 0, laji_nuija) && valilla(g.lahiase, 0, aseita_lajissa) &&
          heittoaseenLaji && valilla(g.heittoase, 0, aseita_lajissa) && valilla(g.panssari, 0, panssareita);
 }
 

@@ -13,6 +13,7 @@ inline constexpr std::string_view ohjelman_versio = "v1.01";
 inline constexpr std::string_view ohjelman_paivays = " - 14.12.2000";
 
 inline constexpr int16_t joukkueita = 16;
+inline constexpr int16_t divisioonia = 4;  // of four teams each
 inline constexpr int16_t maksimijoukkue = 9;
 inline constexpr int16_t taistelupaikkoja = 12;
 inline constexpr int16_t elakeika = 35;
