@@ -12,8 +12,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int paikkoja = 6;  // formation places of a side
-
 const Gladiaattori& glad_(const Maailma& m, int16_t joukkue, int16_t glad) {
   return m.joukkueet[static_cast<std::size_t>(joukkue)].gladiaattorit[static_cast<std::size_t>(glad)];
 }
@@ -107,7 +105,7 @@ int16_t puoli(const Maailma& maailma, int16_t joukkue) {
 }
 
 int16_t muodostelmapaikka(const Joukkue& joukkue, int16_t glad) {
-  for (int16_t p = 1; p <= paikkoja; ++p) {
+  for (int16_t p = 1; p <= muodostelmapaikkoja; ++p) {
     if (joukkue.muodostelma[static_cast<std::size_t>(p)] == glad) return p;
   }
   return 0;
@@ -148,7 +146,7 @@ int hahmoindeksi(const Maailma& maailma, int16_t joukkue, int16_t glad) {
 
 bool hahmonGladiaattori(const Maailma& maailma, int f, int16_t& joukkue, int16_t& glad) {
   if (f < 0 || f >= taistelupaikkoja) return false;
-  const bool ensimmainen = f < paikkoja;
+  const bool ensimmainen = f < muodostelmapaikkoja;
   joukkue = maailma.taistelu.taistelupuolet[ensimmainen ? 1U : 2U];
   if (joukkue < 1) return false;
   const int paikka = ensimmainen ? f + 1 : f - 5;

@@ -12,7 +12,6 @@ namespace ulvera {
 struct Maailma;
 struct Peli;
 
-inline constexpr int16_t muodostelmapaikkoja = 6;
 // Drag tag of formation place p: p + 10. Bench pictures carry the gladiator slot.
 inline constexpr int paikan_tunniste = 10;
 

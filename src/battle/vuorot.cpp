@@ -15,7 +15,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t paikkoja = 6;
 
 Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
   return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
@@ -42,7 +41,7 @@ bool ihmisenVuoro(const Peli& peli) {
 // gladiator passed over loses his turn: his effects count down.
 int16_t etsiPaikka(Peli& peli, int16_t joukkue, int alku) {
   const Joukkue& j = peli.maailma.joukkueet[joukkue];
-  for (int p = alku; p <= paikkoja; ++p) {
+  for (int p = alku; p <= muodostelmapaikkoja; ++p) {
     const int16_t g = j.muodostelma[static_cast<std::size_t>(p)];
     if (g < 1 || g > j.lkm) continue;
     const Gladiaattori& gl = j.gladiaattorit[g];
@@ -140,7 +139,7 @@ bool seuraavaToimija(Peli& peli) {
     m.nykyglad = m.joukkueet[m.nykyjoukkue].muodostelma[p];
     return true;
   }
-  viimeksi[toinen] = paikkoja;
+  viimeksi[toinen] = muodostelmapaikkoja;
   viimeksi[oma] = toimijanPaikka(m);
   if (const int16_t p = etsiPaikka(peli, m.nykyjoukkue, viimeksi[oma] + 1)) {
     m.nykyglad = m.joukkueet[m.nykyjoukkue].muodostelma[p];

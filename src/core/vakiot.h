@@ -16,6 +16,7 @@ inline constexpr int16_t joukkueita = 16;
 inline constexpr int16_t divisioonia = 4;  // of four teams each
 inline constexpr int16_t maksimijoukkue = 9;
 inline constexpr int16_t taistelupaikkoja = 12;
+inline constexpr int16_t muodostelmapaikkoja = taistelupaikkoja / 2;  // places of one side
 inline constexpr int16_t elakeika = 35;
 inline constexpr int16_t maksimikyky = 90;
 inline constexpr int16_t maksimiloitsut = 4;
