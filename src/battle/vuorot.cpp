@@ -15,7 +15,6 @@
 namespace ulvera {
 namespace {
 
-
 Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
   return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
 }
