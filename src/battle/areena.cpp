@@ -50,7 +50,9 @@ void asetaPuoli(Peli& peli, int16_t puoli_nro, int16_t joukkue) {
     const Ruutupari ruutu = aloitusruutu(puoli_nro, paikka);
     gl.paikka_x = ruutu.x;
     gl.paikka_y = ruutu.y;
-    Hahmokuva& kuva = peli.naytto.areena.se[static_cast<std::size_t>(hahmoindeksi(peli.maailma, joukkue, g))];
+    const int f = hahmoindeksi(peli.maailma, joukkue, g);
+    if (f < 0) continue;
+    Hahmokuva& kuva = peli.naytto.areena.se[static_cast<std::size_t>(f)];
     kuva.rotu = gl.rotu;
     kuva.nakyva = true;
     siirraKuva(peli, joukkue, g);

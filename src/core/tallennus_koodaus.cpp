@@ -168,13 +168,19 @@ Joukkue tyhjaKantaja() {
 template <std::size_t N>
 Joukkue listanKantaja(const std::array<Gladiaattori, N>& lista, std::size_t c) {
   Joukkue kantaja = tyhjaKantaja();
-  for (std::size_t p = 1; p <= kantajan_paikkoja; ++p) kantaja.gladiaattorit[p] = lista[kantajan_paikkoja * c + p];
+  for (std::size_t p = 1; p <= kantajan_paikkoja; ++p) {
+    const std::size_t i = kantajan_paikkoja * c + p;
+    if (i < N) kantaja.gladiaattorit[p] = lista[i];
+  }
   return kantaja;
 }
 
 template <std::size_t N>
 void puraListanKantaja(const Joukkue& kantaja, std::array<Gladiaattori, N>& lista, std::size_t c) {
-  for (std::size_t p = 1; p <= kantajan_paikkoja; ++p) lista[kantajan_paikkoja * c + p] = kantaja.gladiaattorit[p];
+  for (std::size_t p = 1; p <= kantajan_paikkoja; ++p) {
+    const std::size_t i = kantajan_paikkoja * c + p;
+    if (i < N) lista[i] = kantaja.gladiaattorit[p];
+  }
 }
 
 Joukkue tilanKantaja(const Maailma& m) {
