@@ -66,7 +66,7 @@ TEST_F(Ammunta, JousiEiTarvitseLatausta) {
 }
 
 TEST_F(Ammunta, OhiAmpuminenAntaaVaistomerkin) {
-  kylva(siemen([](Noppa& n) { return n.noppa(100) > 90; }));
+  kylva(siemenJolle([](Noppa& n) { return n.noppa(100) > 90; }));
   g(kone, 1).kyky[1][7] = 12;
   ammuCranea();
   EXPECT_EQ(peli.naytto.teksti,

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "battle/areena.h"
+#include "siemen.h"
 #include "core/luettelot.h"
 #include "core/noppa.h"
 #include "core/peli.h"
@@ -21,14 +22,6 @@ namespace ulvera {
 inline const Luettelot& areenanLuettelot() {
   static const Luettelot valmiit = rakennaLuettelot();
   return valmiit;
-}
-
-// The first seed whose dice make ehto true; the rules then roll exactly that.
-inline uint32_t siemenJolle(const std::function<bool(Noppa&)>& ehto) {
-  for (uint32_t s = 1;; ++s) {
-    Noppa koe(s);
-    if (ehto(koe)) return s;
-  }
 }
 
 class Areenakehys : public ::testing::Test {

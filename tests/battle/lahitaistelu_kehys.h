@@ -13,21 +13,13 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "siemen.h"
 
 namespace ulvera {
 
 inline const Luettelot& taistelunLuettelot() {
   static const Luettelot valmiit = rakennaLuettelot();
   return valmiit;
-}
-
-// The first seed whose dice satisfy the condition: a test names the rolls it needs.
-template <typename Ehto>
-uint32_t siemen(Ehto ehto) {
-  for (uint32_t s = 1;; ++s) {
-    Noppa noppa(s);
-    if (ehto(noppa)) return s;
-  }
 }
 
 class Taistelukehys : public ::testing::Test {

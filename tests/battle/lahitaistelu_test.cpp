@@ -28,7 +28,7 @@ class Lahitaistelu : public Taistelukehys {
 
   // Seeds the dice: d100 gives `osuma`, then the dagger's d4 gives `tikari`.
   void heitot(int osuma, int tikari) {
-    kylva(siemen([&](Noppa& n) { return n.noppa(100) == osuma && n.noppa(4) == tikari; }));
+    kylva(siemenJolle([&](Noppa& n) { return n.noppa(100) == osuma && n.noppa(4) == tikari; }));
   }
 
   static constexpr const char* alku =
@@ -164,7 +164,7 @@ TEST_F(Lahitaistelu, SeinaanTonaisynLisavahinkoEnnenPanssaria) {
   crane.panssari = 2;
   crane.kesto = crane.kesto_nyt = 60;
   // A hit (not critical) of at least 7, which pushes Crane into the wall behind him.
-  kylva(siemen([](Noppa& n) {
+  kylva(siemenJolle([](Noppa& n) {
     const int r = n.noppa(100);
     return r > 9 && r <= 90 && n.noppa(6) + n.noppa(6) >= 7;
   }));

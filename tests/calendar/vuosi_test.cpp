@@ -12,6 +12,7 @@
 #include "core/peli.h"
 #include "core/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "kuukauden_pelaaja.h"
 
 namespace ulvera {
 namespace {
@@ -31,33 +32,6 @@ class Vuosi : public ::testing::TestWithParam<uint32_t> {
     esitys.kyllaEi = {true, true};
     ASSERT_TRUE(aloitaUusiPeli(peli));
     kuukaudenAlku(peli);
-  }
-
-  // The players can always afford to end their turns.
-  void rahoita() {
-    for (int16_t t = 1; t <= 2; ++t) {
-      Joukkue& j = peli.maailma.joukkueet[t];
-      if (j.rahat < 2000) j.rahat = 2000;
-    }
-  }
-
-  void pelaaKuukausi() {
-    rahoita();
-    if (peli.naytto.koodi != Ruutu::Kaupunki) naytaKaupunki(peli);
-    esitys.valinnat.push_back(5);        // ALOITA TAISTELUT
-    esitys.kyllaEi.push_back(true);      // leave the rest of the auction
-    lopetaVuoro(peli);
-    for (int i = 0; i < 4 && peli.naytto.koodi == Ruutu::Muodostelma; ++i) {
-      fosaNappi(peli, 3);
-      taisteluAlkakoon(peli);
-    }
-    for (int i = 0; i < 50000 && onTaisteluruutu(peli.naytto.koodi); ++i) {
-      if (okOdottaa(peli)) {
-        taisteluOk(peli);
-      } else {
-        pikakierros(peli);
-      }
-    }
   }
 
   void tarkistaJoukkueet() {
@@ -87,7 +61,7 @@ TEST_P(Vuosi, KuukausiKuukaudeltaJoulukuuhunJaYliVuodenvaihteen) {
   for (int kuukausi = 1; kuukausi <= 12; ++kuukausi) {
     ASSERT_EQ(m.kuukausi, kuukausi);
     ASSERT_EQ(m.vuosi, 900);
-    pelaaKuukausi();
+    pelaaKuukausiPikakierroksin(peli, esitys);
     tarkistaJoukkueet();
     if (kuukausi == 10) {
       // After the sixth round every division has played its twelve matches.

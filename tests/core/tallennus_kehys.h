@@ -15,6 +15,7 @@
 #include "core/peli.h"
 #include "core/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../calendar/kuukauden_pelaaja.h"
 
 namespace ulvera {
 
@@ -45,27 +46,7 @@ inline void pelaaKuukausia(Peli& peli, SkriptattuEsitys& esitys, int kuukausia) 
   esitys.kyllaEi = {true, true};
   ASSERT_TRUE(aloitaUusiPeli(peli));
   kuukaudenAlku(peli);
-  for (int k = 0; k < kuukausia; ++k) {
-    for (int16_t t = 1; t <= 2; ++t) {
-      Joukkue& j = peli.maailma.joukkueet[t];
-      if (j.rahat < 2000) j.rahat = 2000;
-    }
-    if (peli.naytto.koodi != Ruutu::Kaupunki) naytaKaupunki(peli);
-    esitys.valinnat.push_back(5);    // ALOITA TAISTELUT
-    esitys.kyllaEi.push_back(true);  // leave the rest of the auction
-    lopetaVuoro(peli);
-    for (int i = 0; i < 4 && peli.naytto.koodi == Ruutu::Muodostelma; ++i) {
-      fosaNappi(peli, 3);
-      taisteluAlkakoon(peli);
-    }
-    for (int i = 0; i < 50000 && onTaisteluruutu(peli.naytto.koodi); ++i) {
-      if (okOdottaa(peli)) {
-        taisteluOk(peli);
-      } else {
-        pikakierros(peli);
-      }
-    }
-  }
+  for (int k = 0; k < kuukausia; ++k) pelaaKuukausiPikakierroksin(peli, esitys);
 }
 
 // What a save file keeps of a world: everything else is rebuilt or transient.

@@ -23,7 +23,7 @@ TEST_F(Loitsinta, ParannusKerrotaanAlustaLoppuunJaTaitoKehittyy) {
   opeta(1, tosi_terveys, 60);
   ace().kesto_nyt = 17;
   // Pre-roll within 60; learning roll above 60 with a 1 on the d3.
-  kylva(siemen([](Noppa& d) { return d.noppa(100) <= 60 && d.noppa(100) > 60 && d.noppa(3) == 1; }));
+  kylva(siemenJolle([](Noppa& d) { return d.noppa(100) <= 60 && d.noppa(100) > 60 && d.noppa(3) == 1; }));
   loitsi(0);
   EXPECT_EQ(kommentti(), std::string("Borin heittää loitsua nimeltä Tosi Terveys.\nLoitsu (60) onnistui.\n") +
                              valintakehote);
@@ -49,7 +49,7 @@ TEST_F(Loitsinta, HyokkaysVastustetaanJaKerrotaan) {
   opeta(2, valovasama, 50);
   crane().loitsunvastustus = 70;
   // Any pre-roll; the resistance roll within 30; three 3s; no learning (d3 not 1).
-  kylva(siemen([](Noppa& d) {
+  kylva(siemenJolle([](Noppa& d) {
     d.noppa(100);
     return d.noppa(100) <= 30 && d.noppa(3) == 3 && d.noppa(3) == 3 && d.noppa(3) == 3 && (d.noppa(100), d.noppa(3) != 1);
   }));
@@ -70,7 +70,7 @@ TEST_F(Loitsinta, HyokkaysVastustetaanJaKerrotaan) {
 TEST_F(Loitsinta, VastustettuLoitsuOpettaaKohdetta) {
   opeta(1, paha_silma, 50);
   crane().loitsunvastustus = 70;
-  kylva(siemen([](Noppa& d) { return (d.noppa(100), d.noppa(100) > 30) && d.noppa(100) > 70 && d.noppa(2) == 1; }));
+  kylva(siemenJolle([](Noppa& d) { return (d.noppa(100), d.noppa(100) > 30) && d.noppa(100) > 70 && d.noppa(2) == 1; }));
   loitsi(0);
   klikkaa(kone, 1);
   EXPECT_EQ(kommentti(),
@@ -172,7 +172,7 @@ TEST_F(Loitsinta, SuojausLoitsuTorjuuVahingon) {
 TEST_F(Loitsinta, KestonImuEiYlitaLoitsijanMaksimia) {
   opeta(1, ikava_vampyrismi, 90);
   borin().kesto_nyt = 18;
-  kylva(siemen([](Noppa& d) {
+  kylva(siemenJolle([](Noppa& d) {
     return d.noppa(100) <= 90 && d.noppa(100) <= 90 && d.noppa(2) == 2 && d.noppa(2) == 2 && d.noppa(2) == 2;
   }));
   loitsi(0);
@@ -258,7 +258,7 @@ TEST_F(Loitsinta, VaikutusKuluuOmillaVuoroillaJaLoppuu) {
 TEST_F(Loitsinta, EsiheittoEpaonnistuuJaManaMenee) {
   opeta(1, tosi_terveys, 10);
   ace().kesto_nyt = 10;
-  kylva(siemen([](Noppa& d) { return d.noppa(100) > 10; }));
+  kylva(siemenJolle([](Noppa& d) { return d.noppa(100) > 10; }));
   loitsi(0);
   EXPECT_EQ(kommentti(), "Borin heittää loitsua nimeltä Tosi Terveys.\nLoitsu (10) epäonnistui.");
   EXPECT_EQ(borin().mana_nyt, 25);
@@ -381,7 +381,7 @@ TEST_F(Loitsinta, SankariEiKehity) {
   crane().sankari = 1;
   opeta(1, haava, 50);
   // Rolls that would teach anybody else: the caster's and, resisted, the target's.
-  kylva(siemen([](Noppa& d) {
+  kylva(siemenJolle([](Noppa& d) {
     d.noppa(100);
     return d.noppa(100) <= 50 && (d.noppa(3), d.noppa(100) > 50) && d.noppa(3) == 1;
   }));
@@ -395,7 +395,7 @@ TEST_F(Loitsinta, TaitoEiNouseYliMaksimin) {
   opeta(1, auttava_kasi, 90);
   ace().kesto_nyt = 10;
   borin().mana = 100;  // mana far above 10 makes learning certain but for the d3
-  kylva(siemen([](Noppa& d) { return d.noppa(100) <= 90 && (d.noppa(100), d.noppa(3) == 1); }));
+  kylva(siemenJolle([](Noppa& d) { return d.noppa(100) <= 90 && (d.noppa(100), d.noppa(3) == 1); }));
   loitsi(0);
   klikkaa(oma, 2);
   EXPECT_NE(kommentti().find("Borin ei voi enää kehittyä tämän loitsun heittämisessä."), std::string::npos)

@@ -55,7 +55,7 @@ class Loitsukehys : public Taistelukehys {
 
   // A seed whose first n rolls of 1..100 are each at most `enintaan`.
   static uint32_t matalat(int n, int enintaan) {
-    return siemen([n, enintaan](Noppa& d) {
+    return siemenJolle([n, enintaan](Noppa& d) {
       for (int i = 0; i < n; ++i) {
         if (d.noppa(100) > enintaan) return false;
       }

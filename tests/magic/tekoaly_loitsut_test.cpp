@@ -125,7 +125,7 @@ TEST_F(TekoalyLoitsut, KohteetTyypeittain) {
 TEST_F(TekoalyLoitsut, EpaonnistunutLoitsuMaksaaManan) {
   opetaCrane(1, henkinen, 10);
   drake().kesto_nyt = 5;
-  kylva(siemen([](Noppa& d) { return d.noppa(100) > 10; }));
+  kylva(siemenJolle([](Noppa& d) { return d.noppa(100) > 10; }));
   tietokoneToimii(peli);
   EXPECT_EQ(kommentti(), "Crane heitti loitsun nimeltä Henkinen parannus(10).\nLoitsu epäonnistui.");
   EXPECT_EQ(crane().mana_nyt, 28);
