@@ -17,7 +17,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int enintaan_pelaajia = 4;
 constexpr int nimen_pituus = 16;
 constexpr std::array<Komento, enintaan_pelaajia> pelaajakomennot = {Komento::Pelaaja1, Komento::Pelaaja2,
                                                                     Komento::Pelaaja3, Komento::Pelaaja4};

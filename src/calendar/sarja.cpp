@@ -5,7 +5,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t sijoja = 4;
 constexpr int16_t kierroksia_puoliskossa = 3;
 constexpr int16_t otteluita_kierroksessa = 2;
 

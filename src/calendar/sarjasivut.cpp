@@ -11,7 +11,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t sijoja = 4;
 constexpr int sarake = 20;
 
 // The stored 16 characters: the pages line their columns up in a fixed-pitch font.

@@ -10,7 +10,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t sijoja = 4;
 constexpr Palkinto mestaruuspalkinto{3000, 40, moraali_mestari};
 
 // The unplaced team of the division with the most wins. The places are examined

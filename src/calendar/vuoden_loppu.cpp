@@ -20,7 +20,7 @@ constexpr int32_t kaatajan_palkkio = 500;
 constexpr int16_t kaatajan_ilo = 5;
 constexpr int16_t kaatajan_moraali = 15;
 constexpr int16_t sijan_moraali = 3;
-constexpr int16_t viimeinen_sija = 4;
+constexpr int16_t viimeinen_sija = sijoja;
 
 Divisioonat ihmistenDivisioonat(const Maailma& m) {
   Divisioonat d{};

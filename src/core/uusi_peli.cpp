@@ -37,7 +37,6 @@ constexpr std::array<std::string_view, joukkueita + 1> oletusnimet = {"",
                                                                       "Auringon Soturit",
                                                                       "Kaaosvoima"};
 
-constexpr int enintaan_pelaajia = 4;
 constexpr int nimen_pituus = 16;
 constexpr int16_t aloitusvuosi = 900;
 constexpr int16_t aloitustyytyvaisyys = 70;

@@ -13,7 +13,9 @@ inline constexpr std::string_view ohjelman_versio = "v1.01";
 inline constexpr std::string_view ohjelman_paivays = " - 14.12.2000";
 
 inline constexpr int16_t joukkueita = 16;
-inline constexpr int16_t divisioonia = 4;  // of four teams each
+inline constexpr int16_t enintaan_pelaajia = 4;  // human players sharing the computer
+inline constexpr int16_t divisioonia = 4;
+inline constexpr int16_t sijoja = 4;  // places, and teams, in a division
 inline constexpr int16_t maksimijoukkue = 9;
 inline constexpr int16_t taistelupaikkoja = 12;
 inline constexpr int16_t muodostelmapaikkoja = taistelupaikkoja / 2;  // places of one side

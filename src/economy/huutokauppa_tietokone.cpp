@@ -15,10 +15,6 @@ constexpr int32_t budjetti_divisioonalta = 357;
 constexpr int32_t sankarin_lisatarjous = 10;  // a hero is worth outbidding the next bid by a little
 constexpr int32_t sankarin_lisapisteet = 1000;
 
-int32_t tietokoneenMaara(const Gladiaattori& r) {
-  return vahimmaistarjous(r) + (r.sankari != 0 ? sankarin_lisatarjous : 0);
-}
-
 // A recruit whose bid is still near his demand scores his salary; the further the
 // bid has risen above it, the lower the score.
 int32_t pisteet(const Gladiaattori& r) {
@@ -36,6 +32,10 @@ bool kelpaa(const Maailma& m, int16_t t, int16_t i, int32_t budjetti, int16_t ta
 }
 
 }  // namespace
+
+int32_t tietokoneenMaara(const Gladiaattori& r) {
+  return vahimmaistarjous(r) + (r.sankari != 0 ? sankarin_lisatarjous : 0);
+}
 
 int32_t tarjousbudjetti(const Joukkue& joukkue) {
   return budjettipohja - budjetti_divisioonalta * joukkue.divisioona;

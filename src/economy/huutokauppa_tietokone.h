@@ -6,6 +6,7 @@
 
 namespace ulvera {
 
+struct Gladiaattori;
 struct Joukkue;
 struct Maailma;
 struct Peli;
@@ -13,6 +14,9 @@ struct Peli;
 // 1428, 1071, 714 and 357 kr in divisions 1..4. Only a bid already on a recruit is
 // compared with it, never the amount the team would bid.
 int32_t tarjousbudjetti(const Joukkue& joukkue);
+
+// What a computer manager bids: the least acceptable bid, a little more for a hero.
+int32_t tietokoneenMaara(const Gladiaattori& varvattava);
 
 // The pool entry the team bids for on its turn, 0 for none.
 int16_t tietokoneenValinta(const Maailma& maailma, int16_t joukkue);
