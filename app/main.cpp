@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QStringList>
 #include <QTranslator>
 #include <chrono>
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   const auto kello = std::chrono::system_clock::now().time_since_epoch().count();
   ulvera::qt::Sovellus peli(static_cast<uint32_t>(kello));
   QObject::connect(&peli, &ulvera::qt::Sovellus::lopetus, &sovellus, &QApplication::quit, Qt::QueuedConnection);
-  peli.kaynnista();
+  // A save file named on the command line (or opened from the file manager) opens at once.
+  const QStringList argumentit = QApplication::arguments();
+  peli.kaynnista(argumentit.size() > 1 ? argumentit.at(1) : QString{});
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "battle/polku.h"
 
-#include <vector>
+#include <cstddef>
+#include <cstdint>
 
 #include "battle/areena.h"
 #include "battle/lahitaistelu.h"
@@ -43,36 +44,83 @@ void taytaEsteet(const Maailma& maailma, int16_t joukkue, Etaisyyskartta& kartta
   }
 }
 
-struct Ehdokas {
-  int16_t glad;
-  int matka;
+// Breadth first from alku, when it is marked 0, wave by wave and the whole wave
+// before the next. osuma(x, y) hears of every square next to a reached one, open or
+// not; the search ends with the first wave in which it answered true and returns
+// that wave's steps, 0 when no square is left to reach. A square enters the queue
+// once, so the arena's size is room enough.
+template <typename Osuma>
+int leviaa(Etaisyyskartta& kartta, Sijainti alku, Osuma osuma) {
+  std::array<Sijainti, static_cast<std::size_t>(areenan_leveys) * areenan_korkeus> jono{};
+  std::size_t seuraava = 0;
+  std::size_t jonossa = 0;
+  if (ruutu(kartta, alku.x, alku.y) == 0) jono[jonossa++] = alku;
+  for (int16_t aalto = 0; seuraava < jonossa; ++aalto) {
+    const std::size_t aallonLoppu = jonossa;
+    bool perilla = false;
+    for (; seuraava < aallonLoppu; ++seuraava) {
+      const Sijainti s = jono[seuraava];
+      for (std::size_t i = 0; i < naapuri_dx.size(); ++i) {
+        const int nx = s.x + naapuri_dx[i];
+        const int ny = s.y + naapuri_dy[i];
+        if (!areenalla(nx, ny)) continue;
+        if (osuma(nx, ny)) perilla = true;
+        if (ruutu(kartta, nx, ny) != kartta_tavoittamaton) continue;
+        ruutu(kartta, nx, ny) = static_cast<int16_t>(aalto + 1);
+        jono[jonossa++] = {nx, ny};
+      }
+    }
+    if (perilla) return aalto + 1;
+  }
+  return 0;
+}
+
+// The picked, conscious enemies nearest to the actor (nykyjoukkue, nykyglad), in slot
+// order. One search out of the actor's square answers for all of them: a step can be
+// taken both ways, so an enemy is one step beyond the nearest square next to him.
+struct Lahimmat {
+  std::array<int16_t, maksimijoukkue + 1> glad{};
+  std::size_t lkm = 0;
 };
+
+Lahimmat lahimmatViholliset(const Maailma& m) {
+  const Sijainti toimija = sijainti(toimijanGlad(m));
+  const Joukkue& v = m.joukkueet[static_cast<std::size_t>(m.vastustaja)];
+  // The squares of the enemies sought, a bit for each slot; one on the actor's own
+  // square cannot be reached.
+  std::array<std::array<uint16_t, areenan_leveys>, areenan_korkeus> vihollisia{};
+  for (int16_t s = 1; s <= v.lkm; ++s) {
+    const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
+    if (e.valittu != 1 || e.kesto_nyt <= 0 || !areenalla(e.paikka_x, e.paikka_y)) continue;
+    if (e.paikka_x == toimija.x && e.paikka_y == toimija.y) continue;
+    vihollisia[static_cast<std::size_t>(e.paikka_y)][static_cast<std::size_t>(e.paikka_x)] |=
+        static_cast<uint16_t>(1u << s);
+  }
+  Etaisyyskartta kartta{};
+  taytaEsteet(m, m.nykyjoukkue, kartta);
+  ruutu(kartta, toimija.x, toimija.y) = 0;
+  unsigned loydetyt = 0;
+  leviaa(kartta, toimija, [&](int x, int y) {
+    const unsigned tassa = vihollisia[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+    loydetyt |= tassa;
+    return tassa != 0;
+  });
+  Lahimmat tulos;
+  for (int16_t s = 1; s <= v.lkm; ++s) {
+    if ((loydetyt & (1u << s)) != 0) tulos.glad[tulos.lkm++] = s;
+  }
+  return tulos;
+}
 
 // One of n equal choices; a single one needs no roll.
 std::size_t arvoYksi(Peli& peli, std::size_t n) {
   return n > 1 ? static_cast<std::size_t>(peli.noppa.noppa(static_cast<int>(n)) - 1) : 0;
 }
 
-int16_t lahinVihollinen(Peli& peli, Etaisyyskartta& kartta) {
-  const Maailma& m = peli.maailma;
-  const Gladiaattori& toimija = toimijanGlad(m);
-  const Joukkue& v = m.joukkueet[static_cast<std::size_t>(m.vastustaja)];
-  std::vector<Ehdokas> ehdokkaat;
-  int lyhin = 999;
-  for (int16_t s = 1; s <= v.lkm; ++s) {
-    const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
-    if (e.valittu != 1 || e.kesto_nyt <= 0) continue;
-    const int d = etaisyys(m, m.nykyjoukkue, sijainti(e), sijainti(toimija), kartta);
-    if (d == 0) continue;
-    ehdokkaat.push_back({s, d});
-    if (d < lyhin) lyhin = d;
-  }
-  std::vector<int16_t> lahimmat;
-  for (const Ehdokas& e : ehdokkaat) {
-    if (e.matka == lyhin) lahimmat.push_back(e.glad);
-  }
-  if (lahimmat.empty()) return 0;
-  return lahimmat[arvoYksi(peli, lahimmat.size())];
+int16_t lahinVihollinen(Peli& peli) {
+  const Lahimmat lahimmat = lahimmatViholliset(peli.maailma);
+  if (lahimmat.lkm == 0) return 0;
+  return lahimmat.glad[arvoYksi(peli, lahimmat.lkm)];
 }
 
 // One step onto a neighbour square one step nearer the enemy; a lying gladiator
@@ -80,16 +128,17 @@ int16_t lahinVihollinen(Peli& peli, Etaisyyskartta& kartta) {
 void askelKohti(Peli& peli, const Etaisyyskartta& kartta, int matka) {
   Maailma& m = peli.maailma;
   Gladiaattori& toimija = toimijanGlad(m);
-  std::vector<Sijainti> askeleet;
+  std::array<Sijainti, naapuri_dx.size()> askeleet{};
+  std::size_t askelia = 0;
   for (std::size_t i = 0; i < naapuri_dx.size(); ++i) {
     const int x = toimija.paikka_x + naapuri_dx[i];
     const int y = toimija.paikka_y + naapuri_dy[i];
     if (areenalla(x, y) && kartta[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == matka - 1) {
-      askeleet.push_back({x, y});
+      askeleet[askelia++] = {x, y};
     }
   }
-  if (askeleet.empty()) return;
-  const Sijainti kohde = askeleet[arvoYksi(peli, askeleet.size())];
+  if (askelia == 0) return;
+  const Sijainti kohde = askeleet[arvoYksi(peli, askelia)];
   const int16_t kuka = kukaRuudussa(m, kohde.x, kohde.y);
   if (kuka == 0) {
     toimijanKehys(peli, false);
@@ -108,52 +157,20 @@ int etaisyys(const Maailma& maailma, int16_t joukkue, Sijainti alku, Sijainti ma
   taytaEsteet(maailma, joukkue, kartta);
   ruutu(kartta, alku.x, alku.y) = 0;
   ruutu(kartta, maali.x, maali.y) = kartta_tavoittamaton;  // the actor's own square is always open
-  for (int16_t aalto = 0;; ++aalto) {
-    bool perilla = false;
-    bool uusia = false;
-    for (int y = 0; y < areenan_korkeus; ++y) {
-      for (int x = 0; x < areenan_leveys; ++x) {
-        if (ruutu(kartta, x, y) != aalto) continue;
-        for (std::size_t i = 0; i < naapuri_dx.size(); ++i) {
-          const int nx = x + naapuri_dx[i];
-          const int ny = y + naapuri_dy[i];
-          if (!areenalla(nx, ny) || ruutu(kartta, nx, ny) != kartta_tavoittamaton) continue;
-          ruutu(kartta, nx, ny) = static_cast<int16_t>(aalto + 1);
-          if (nx == maali.x && ny == maali.y) {
-            perilla = true;
-          } else {
-            uusia = true;
-          }
-        }
-      }
-    }
-    if (perilla) return aalto + 1;
-    if (!uusia) return 0;
-  }
+  return leviaa(kartta, alku, [maali](int x, int y) { return x == maali.x && y == maali.y; });
 }
 
-bool vihollinenTavoitettavissa(const Maailma& m) {
-  Etaisyyskartta kartta{};
-  const Gladiaattori& toimija = toimijanGlad(m);
-  const Joukkue& v = m.joukkueet[static_cast<std::size_t>(m.vastustaja)];
-  for (int16_t s = 1; s <= v.lkm; ++s) {
-    const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
-    if (e.valittu == 1 && e.kesto_nyt > 0 &&
-        etaisyys(m, m.nykyjoukkue, sijainti(e), sijainti(toimija), kartta) != 0) {
-      return true;
-    }
-  }
-  return false;
-}
+bool vihollinenTavoitettavissa(const Maailma& m) { return lahimmatViholliset(m).lkm != 0; }
 
 void haePolku(Peli& peli) {
-  Etaisyyskartta kartta{};
-  const int16_t kohde = lahinVihollinen(peli, kartta);
+  const int16_t kohde = lahinVihollinen(peli);
   if (kohde == 0) return vuoroOhi(peli);
   Maailma& m = peli.maailma;
   const Gladiaattori& toimija = toimijanGlad(m);
   const Gladiaattori& vihollinen =
       m.joukkueet[static_cast<std::size_t>(m.vastustaja)].gladiaattorit[static_cast<std::size_t>(kohde)];
+  // The step is read from the search out of the enemy's square.
+  Etaisyyskartta kartta{};
   const int matka = etaisyys(m, m.nykyjoukkue, sijainti(vihollinen), sijainti(toimija), kartta);
   if (matka == 1) return lyo(peli, m.vastustaja, kohde);
   askelKohti(peli, kartta, matka);

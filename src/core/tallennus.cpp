@@ -121,8 +121,13 @@ bool avaa(Peli& peli) {
     naytaKommentti(peli, "Tilannetta ei avattu.");
     return false;
   }
+  return avaaPolusta(peli, *polku);
+}
+
+bool avaaPolusta(Peli& peli, const std::string& polku) {
+  if (ottelutKaynnissa(peli)) return false;
   peli.esitys.odotuskursori(true);
-  const auto data = lueTallennus(*polku);
+  const auto data = lueTallennus(polku);
   auto uusi = data ? puraTallennus(*data) : std::nullopt;
   if (!uusi) {
     avausEpaonnistui(peli);

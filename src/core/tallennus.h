@@ -21,6 +21,9 @@ void tallenna(Peli& peli);
 // True when a game was loaded; refused while the month's matches run.
 bool avaa(Peli& peli);
 
+// The same load from a path the player already named (a file given to the program).
+bool avaaPolusta(Peli& peli, const std::string& polku);
+
 // The file's whole content; nothing when it cannot be read.
 std::optional<Tallennusdata> lueTallennus(const std::string& polku);
 

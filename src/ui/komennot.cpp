@@ -186,4 +186,8 @@ void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
   }
 }
 
+void avaaNimiIkkunasta(Peli& peli, const std::string& polku) {
+  if (avaaPolusta(peli, polku)) peli.naytto.ikkuna = Ikkuna::Paa;
+}
+
 }  // namespace ulvera

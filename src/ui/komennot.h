@@ -2,6 +2,8 @@
 // Entry points for the menu bar and the title window. Each runs to the next point
 // where the game waits for the player and leaves the result in the screen model.
 
+#include <string>
+
 #include "ui/valikko.h"
 
 namespace ulvera {
@@ -12,6 +14,9 @@ enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2 };
 
 void valikkokomento(Peli& peli, Komento komento);
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
+// The title window opens a save the player named already: a file given to the
+// program. A file that will not load leaves the title window with the error.
+void avaaNimiIkkunasta(Peli& peli, const std::string& polku);
 
 // The list panel fkauppa, shared by the inn, the shop, the mage and the other-teams
 // list: its buttons kauppab(i) and its rows, read by the screen shown.

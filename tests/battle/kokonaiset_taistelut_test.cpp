@@ -10,8 +10,7 @@
 #include "battle/vuorot.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
-#include "economy/varusteet.h"
-#include "races/uusi_gladiaattori.h"
+#include "satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {
@@ -20,26 +19,6 @@ namespace {
 const Luettelot& luettelot() {
   static const Luettelot valmiit = rakennaLuettelot();
   return valmiit;
-}
-
-// Six random recruits a side with random weapons, bows, crossbows and armour.
-void varusta(Peli& peli, int16_t t) {
-  Joukkue& j = peli.maailma.joukkueet[t];
-  j.tietokone = 1;
-  j.divisioona = 4;
-  j.nimi.aseta(t == 1 ? "Vasemmat" : "Oikeat");
-  j.lkm = 6;
-  for (int16_t g = 1; g <= 6; ++g) {
-    uusiGladiaattori(peli, t, g);
-    Gladiaattori& gl = j.gladiaattorit[g];
-    gl.lahiase_laji = static_cast<int16_t>(peli.noppa.noppa(5) - 1);
-    gl.lahiase = gl.lahiase_laji == 0 ? int16_t{1} : peli.noppa.noppa(10);
-    gl.heittoase_laji = peli.noppa.noppa(2) == 1 ? laji_jousi : laji_varsijousi;
-    gl.heittoase = static_cast<int16_t>(peli.noppa.noppa(11) - 1);
-    gl.panssari = static_cast<int16_t>(peli.noppa.noppa(11) - 1);
-    gl.valittu = 1;
-    j.muodostelma[static_cast<std::size_t>(g)] = g;
-  }
 }
 
 void tarkistaInvariantit(const Maailma& m, uint32_t siemen) {
@@ -69,8 +48,8 @@ TEST(KokonaisetTaistelut, TietokoneetTaistelevatRatkaisuunAstiRikkomattaSaantoja
     m.kaynnissa = true;
     m.kuukausi = 2;
     m.vuosi = 900;
-    varusta(peli, 1);
-    varusta(peli, 2);
+    arvoSatunnainenJoukkue(peli, 1);
+    arvoSatunnainenJoukkue(peli, 2);
     aloitaTaistelu(peli, 1, 2);
     for (int askel = 0; askel < 5000 && m.taistelu.voittaja == 0; ++askel) {
       // Both sides are the computer's: OK goes on, and a quick round now and then.

@@ -237,6 +237,25 @@ TEST_F(Tallennus, NimiIkkunastaAvattuPeliNayttaaPaaikkunan) {
   EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
 }
 
+// A file given to the program opens without a dialog; one that will not load
+// leaves the title window up with the error.
+TEST_F(Tallennus, OhjelmalleAnnettuTiedostoAvataanIlmanDialogia) {
+  pelaa();
+  tallennaTiedostoon(polku);
+
+  KyselynMuistava uusiEsitys;
+  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  avaaNimiIkkunasta(uusi, (kansio / "eiole.UL5").string());
+  EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Nimi);
+  EXPECT_FALSE(uusi.maailma.kaynnissa);
+  EXPECT_EQ(uusiEsitys.tekstitLajia(Laji::Viesti), std::vector<std::string>{"Tiedoston avauksessa tapahtui virhe!"});
+
+  avaaNimiIkkunasta(uusi, polku);
+  EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Paa);
+  EXPECT_EQ(tallennettavaOsa(uusi.maailma), tallennettavaOsa(peli.maailma));
+  EXPECT_TRUE(uusiEsitys.tekstitLajia(Laji::Avaus).empty());
+}
+
 TEST_F(Tallennus, ValikonKautta) {
   pelaa();
   esitys.tiedostot.push_back(polku);

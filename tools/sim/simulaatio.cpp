@@ -88,15 +88,7 @@ class Simulaatio {
   }
 
  private:
-  bool aloita() {
-    esitys_.tekstit.push_back(std::to_string(asetukset_.pelaajia));
-    for (int16_t p = 1; p <= asetukset_.pelaajia; ++p) esitys_.tekstit.push_back("Autopilotti " + luku(p));
-    for (int16_t p = 1; p <= asetukset_.pelaajia; ++p) esitys_.kyllaEi.push_back(true);  // a ready squad
-    if (!aloitaUusiPeli(peli_)) return false;
-    valikkokomento(peli_, vaikeuskomennot[static_cast<std::size_t>(asetukset_.vaikeus - vaikeus_helppo)]);
-    kuukaudenAlku(peli_);
-    return true;
-  }
+  bool aloita() { return aloitaAutopilottipeli(peli_, esitys_, asetukset_.pelaajia, asetukset_.vaikeus); }
 
   bool valmis() const {
     const Maailma& m = peli_.maailma;
@@ -144,6 +136,16 @@ class Simulaatio {
 };
 
 }  // namespace
+
+bool aloitaAutopilottipeli(Peli& peli, SkriptattuEsitys& esitys, int16_t pelaajia, int16_t vaikeus) {
+  esitys.tekstit.push_back(std::to_string(pelaajia));
+  for (int16_t p = 1; p <= pelaajia; ++p) esitys.tekstit.push_back("Autopilotti " + luku(p));
+  for (int16_t p = 1; p <= pelaajia; ++p) esitys.kyllaEi.push_back(true);  // a ready squad
+  if (!aloitaUusiPeli(peli)) return false;
+  valikkokomento(peli, vaikeuskomennot[static_cast<std::size_t>(vaikeus - vaikeus_helppo)]);
+  kuukaudenAlku(peli);
+  return true;
+}
 
 Simulaatiotulos simuloi(const Luettelot& luettelot, const Simulaatioasetukset& asetukset) {
   return Simulaatio{luettelot, asetukset}.aja();

@@ -14,6 +14,8 @@
 namespace ulvera {
 
 struct Luettelot;
+struct Peli;
+class SkriptattuEsitys;
 
 struct Simulaatioasetukset {
   uint32_t siemen = 1;
@@ -50,6 +52,10 @@ struct Simulaatiotulos {
   int tulokkaita = 0;
   std::optional<std::string> paattyi;  // why the game ended before its last year
 };
+
+// A new game of autopiloted players "Autopilotti 1".. with ready squads, at the
+// difficulty, and its first month started. False when no game was made.
+bool aloitaAutopilottipeli(Peli& peli, SkriptattuEsitys& esitys, int16_t pelaajia, int16_t vaikeus);
 
 // Plays the game; never throws for anything the game does.
 Simulaatiotulos simuloi(const Luettelot& luettelot, const Simulaatioasetukset& asetukset);

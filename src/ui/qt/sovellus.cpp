@@ -84,9 +84,12 @@ void Sovellus::kytke() {
   });
 }
 
-void Sovellus::kaynnista() {
+void Sovellus::kaynnista(const QString& tallennus) {
   paivitaVaikeusvalikko(peli_);
   paivita();
+  if (tallennus.isEmpty()) return;
+  const std::string polku = tallennus.toStdString();
+  suorita([&polku](Peli& peli) { avaaNimiIkkunasta(peli, polku); });
 }
 
 void Sovellus::suorita(const std::function<void(Peli&)>& komento) {

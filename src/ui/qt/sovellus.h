@@ -23,8 +23,8 @@ class Sovellus : public QObject {
   explicit Sovellus(uint32_t siemen);
   ~Sovellus() override;
 
-  // Opens the title window.
-  void kaynnista();
+  // Opens the title window, and the save file given to the program if there is one.
+  void kaynnista(const QString& tallennus = {});
 
   // Runs one command of the rules and redraws.
   void suorita(const std::function<void(Peli&)>& komento);
