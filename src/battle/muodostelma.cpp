@@ -1,8 +1,10 @@
 #include "battle/muodostelma.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "battle/areena.h"
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/ottelupaiva.h"
@@ -34,6 +36,7 @@ void piirraPaikka(Peli& peli, int paikka) {
   const int16_t g = j.muodostelma[static_cast<std::size_t>(paikka)];
   Muodostelmakuva& kuva = peli.naytto.muodostelma.muoto[static_cast<std::size_t>(paikka - 1)];
   kuva = g >= 1 && g <= j.lkm ? muotokuva(j.gladiaattorit[g]) : Muodostelmakuva{};
+  kuva.kohdistettu = !kuva.tyhja && g == peli.naytto.muodostelma.valinta;
 }
 
 void piirraPaikat(Peli& peli) {
@@ -52,6 +55,7 @@ void piirraPenkki(Peli& peli) {
     kuva = muotokuva(g);
     kuva.kaytossa = saatavilla(g);
     kuva.ruksi = !kuva.kaytossa;
+    kuva.kohdistettu = i == peli.naytto.muodostelma.valinta;
   }
 }
 
@@ -171,6 +175,7 @@ void avaaMuodostelma(Peli& peli, int16_t joukkue) {
   Maailma& m = peli.maailma;
   m.nykyjoukkue = joukkue;
   tyhjennaMuodostelma(m.joukkueet[joukkue]);
+  peli.naytto.muodostelma.valinta = m.joukkueet[joukkue].lkm > 0 ? int16_t{1} : int16_t{0};
   piirraPenkki(peli);
   piirraPaikat(peli);
   Naytto& n = peli.naytto;
@@ -226,6 +231,32 @@ void pudotaPenkille(Peli& peli, int lahde) {
     piirraPaikka(peli, q);
   }
   paivitaPalkkalabel(peli);
+}
+
+void siirraPenkinValintaa(Peli& peli, int suunta) {
+  const int lkm = nykyinen(peli).lkm;
+  if (!paneeliAuki(peli) || lkm < 1) return;
+  int16_t& valinta = peli.naytto.muodostelma.valinta;
+  valinta = static_cast<int16_t>(std::clamp(valinta + suunta, 1, lkm));
+  piirraPenkki(peli);
+  piirraPaikat(peli);
+  // While the opponent is on the sheet the sheet stays his.
+  if (peli.maailma.katseltava == 0) hkuvaa(peli, valinta);
+}
+
+void asetaValittuPaikalle(Peli& peli, int paikka) {
+  if (!paneeliAuki(peli)) return;
+  const int16_t valinta = peli.naytto.muodostelma.valinta;
+  if (valinta < 1) return;
+  const int16_t oma = muodostelmapaikka(nykyinen(peli), valinta);
+  pudotaPaikalle(peli, paikka, oma != 0 ? oma + paikan_tunniste : valinta);
+}
+
+void poistaValittuPaikalta(Peli& peli) {
+  if (!paneeliAuki(peli)) return;
+  const int16_t valinta = peli.naytto.muodostelma.valinta;
+  const int16_t oma = valinta < 1 ? int16_t{0} : muodostelmapaikka(nykyinen(peli), valinta);
+  if (oma != 0) pudotaPenkille(peli, oma + paikan_tunniste);
 }
 
 void fosaNappi(Peli& peli, int i) {

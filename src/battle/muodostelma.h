@@ -43,6 +43,20 @@ void pudotaPaikalle(Peli& peli, int paikka, int lahde);
 // a bench picture (lahde 1..9) changes nothing.
 void pudotaPenkille(Peli& peli, int lahde);
 
+// The keyboard's way to the same drops. The chosen gladiator is the bench slot
+// fosa.valinta; every key below is exactly one drop of the rules above.
+
+// Moves the choice by suunta bench pictures, stopping at the first and the last
+// gladiator; the own team's sheet follows as a click on his portrait would.
+void siirraPenkinValintaa(Peli& peli, int suunta);
+
+// Keys 1..6: from the bench the drop of the chosen one's bench picture on place 1..6;
+// when he already stands on a place, the drop of that place (a move or a swap).
+void asetaValittuPaikalle(Peli& peli, int paikka);
+
+// Delete: the drop of the chosen one's place on the bench; nothing when he stands on none.
+void poistaValittuPaikalta(Peli& peli);
+
 // fosa_nappi(0..3): back to the city, the opponent's team, clear, automatic formation.
 void fosaNappi(Peli& peli, int i);
 

@@ -12,6 +12,7 @@
 #include "calendar/sarjataulukko.h"
 #include "calendar/talous.h"
 #include "calendar/vuoden_loppu.h"
+#include "core/automaattitallennus.h"
 #include "core/lomake.h"
 #include "core/peli.h"
 #include "economy/huutokauppa.h"
@@ -95,6 +96,9 @@ void kuukaudenAlku(Peli& peli) {
   paivitaVaikeusvalikko(peli);
   uusiVarvayspooli(peli);
   aloitaHuutokauppa(peli);
+  // The month's first wait point: the game as the players find it now. The early
+  // return above never gets here, and a new game's month start saves its own.
+  automaattitallennus(peli);
   peli.esitys.odotuskursori(false);
 }
 

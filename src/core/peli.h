@@ -3,6 +3,7 @@
 // the player. The rules are free functions over Peli&.
 
 #include <cstdint>
+#include <string>
 
 #include "core/luettelot.h"
 #include "core/maailma.h"
@@ -21,6 +22,8 @@ struct Peli {
   Noppa noppa;
   Maailma maailma;
   Naytto naytto;
+  // Folder of the month starts' autosaves, UTF-8; empty: no autosave (tests, simulator).
+  std::string automaattikansio;
 };
 
 // Shows a text on the commentary line, replacing what was there.

@@ -21,15 +21,6 @@ namespace {
 constexpr const char* suodatin = "Ulvera 5 tallennustiedosto (*.UL5)|*.UL5";
 constexpr const char* paate = "UL5";
 
-std::filesystem::path tiedostopolku(const std::string& utf8) {
-  return std::filesystem::path{std::u8string{utf8.begin(), utf8.end()}};
-}
-
-bool voiTallentaa(const Peli& peli) {
-  const Maailma& m = peli.maailma;
-  return m.kaynnissa && !ottelutKaynnissa(peli) && m.kuukausi >= 1 && m.kuukausi <= 12;
-}
-
 void avausEpaonnistui(Peli& peli) {
   peli.esitys.odotuskursori(false);
   peli.esitys.naytaViesti("Tiedoston avauksessa tapahtui virhe!");
@@ -67,6 +58,20 @@ void naytaAvattuPeli(Peli& peli) {
 
 }  // namespace
 
+std::filesystem::path tiedostopolku(const std::string& utf8) {
+  return std::filesystem::path{std::u8string{utf8.begin(), utf8.end()}};
+}
+
+std::string utf8Polku(const std::filesystem::path& polku) {
+  const std::u8string teksti = polku.u8string();
+  return std::string{teksti.begin(), teksti.end()};
+}
+
+bool voiTallentaa(const Peli& peli) {
+  const Maailma& m = peli.maailma;
+  return m.kaynnissa && !ottelutKaynnissa(peli) && m.kuukausi >= 1 && m.kuukausi <= 12;
+}
+
 std::optional<Tallennusdata> lueTallennus(const std::string& polku) {
   std::ifstream tiedosto{tiedostopolku(polku), std::ios::binary};
   if (!tiedosto) return std::nullopt;
@@ -99,15 +104,20 @@ bool kirjoitaTallennus(const std::string& polku, const Tallennusdata& data) {
   return false;
 }
 
+bool tallennaPolkuun(Maailma& maailma, const std::string& polku) {
+  paivitaKaikkienAikojen(maailma);
+  tallennaCuppolku(maailma);
+  return kirjoitaTallennus(polku, koodaaTallennus(maailma));
+}
+
+// The file's derived parts are brought up to date only once a file was named, so a
+// cancelled dialog leaves the game exactly as it was.
 void tallenna(Peli& peli) {
   if (!voiTallentaa(peli)) return;
-  Maailma& m = peli.maailma;
-  paivitaKaikkienAikojen(m);
-  tallennaCuppolku(m);
   const auto polku = peli.esitys.tallennaTiedosto({"Tallenna nimellä...", paate, suodatin});
   if (!polku) return naytaKommentti(peli, "Tilannetta ei talletettu.");
   peli.esitys.odotuskursori(true);
-  const bool onnistui = kirjoitaTallennus(*polku, koodaaTallennus(m));
+  const bool onnistui = tallennaPolkuun(peli.maailma, *polku);
   peli.esitys.odotuskursori(false);
   if (onnistui) return naytaKommentti(peli, "Tilanne on talletettu.");
   peli.esitys.naytaViesti("Tiedoston tallennuksessa tapahtui virhe!");

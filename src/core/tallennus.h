@@ -4,6 +4,7 @@
 // game as it was; a save writes a temporary file first and renames it over the
 // target, so a failed save never destroys the old file.
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,9 +14,18 @@ namespace ulvera {
 
 struct Peli;
 
+// Whether the game can be saved now: a game runs, its month is 1..12 and the
+// month's matches are not on.
+bool voiTallentaa(const Peli& peli);
+
 // Writes the game through the save dialog; the commentary line tells the outcome.
 // Refused while the month's matches run and outside months 1..12.
 void tallenna(Peli& peli);
+
+// The write behind "Tallenna..." and the autosave: brings the all-time list up to
+// date, copies the cup bracket into the teams and writes the file as
+// kirjoitaTallennus does. False when the write failed.
+bool tallennaPolkuun(Maailma& maailma, const std::string& polku);
 
 // Reads a game through the open dialog and rebuilds everything derived from it.
 // True when a game was loaded; refused while the month's matches run.
@@ -30,5 +40,9 @@ std::optional<Tallennusdata> lueTallennus(const std::string& polku);
 // Writes beside the target and renames over it; false when anything failed, and
 // then an existing file at the target is untouched.
 bool kirjoitaTallennus(const std::string& polku, const Tallennusdata& data);
+
+// A UTF-8 path as the file system takes it, and back.
+std::filesystem::path tiedostopolku(const std::string& utf8);
+std::string utf8Polku(const std::filesystem::path& polku);
 
 }  // namespace ulvera

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/automaattitallennus.h"
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/tallennus.h"
@@ -42,6 +43,14 @@ bool komentoKaytossa(Peli& peli, Komento komento) {
     }
   }
   return true;
+}
+
+// A file gone since the title window opened fails like any file that will not load:
+// the error, and the title window stays.
+void jatka(Peli& peli) {
+  if (!peli.naytto.nimiikkuna.jatka.nakyva) return;
+  avaaNimiIkkunasta(peli, uusinAutomaattitallennus(peli.automaattikansio).value_or(std::string{}));
+  naytaNimiIkkuna(peli);
 }
 
 }  // namespace
@@ -183,7 +192,13 @@ void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
     case NimiIkkunanNappi::Poistu:
       peli.naytto.ohjelma_loppuu = true;
       return;
+    case NimiIkkunanNappi::Jatka:
+      return jatka(peli);
   }
+}
+
+void naytaNimiIkkuna(Peli& peli) {
+  peli.naytto.nimiikkuna.jatka.nakyva = uusinAutomaattitallennus(peli.automaattikansio).has_value();
 }
 
 void avaaNimiIkkunasta(Peli& peli, const std::string& polku) {

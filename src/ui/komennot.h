@@ -10,10 +10,13 @@ namespace ulvera {
 
 struct Peli;
 
-enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2 };
+// Jatka continues the newest autosave; it is refused while the title window hides it.
+enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2, Jatka = 3 };
 
 void valikkokomento(Peli& peli, Komento komento);
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
+// The title window as it opens: "Jatka" shown when the autosave folder holds a game.
+void naytaNimiIkkuna(Peli& peli);
 // The title window opens a save the player named already: a file given to the
 // program. A file that will not load leaves the title window with the error.
 void avaaNimiIkkunasta(Peli& peli, const std::string& polku);

@@ -1,7 +1,9 @@
 #include "ui/nappaimet.h"
 
+#include "battle/muodostelma.h"
 #include "battle/vuorot.h"
 #include "core/peli.h"
+#include "core/vakiot.h"
 
 namespace ulvera {
 namespace {
@@ -56,11 +58,47 @@ bool taistelunNappain(Peli& peli, Nappain nappain) {
   return false;
 }
 
+// Place 1..6 of a digit key, 0 for any other key.
+int paikka(Nappain nappain) {
+  const int n = static_cast<int>(nappain) - static_cast<int>(Nappain::Numero1) + 1;
+  return n >= 1 && n <= muodostelmapaikkoja ? n : 0;
+}
+
+// How many bench pictures a key moves the formation's choice, 0 for a key that does not.
+int penkkiaskel(Nappain nappain) {
+  switch (nappain) {
+    case Nappain::Vasen:
+    case Nappain::Ylos: return -1;
+    case Nappain::Oikea:
+    case Nappain::Alas: return 1;
+    case Nappain::Home: return -maksimijoukkue;
+    case Nappain::End: return maksimijoukkue;
+    default: return 0;
+  }
+}
+
+// The formation panel's keys stand in for its drags: the arrows choose a gladiator
+// on the bench, a digit puts him on that place, Delete takes him off. Enter is left
+// to the focused button, which is "Taistelu Alkakoon!" as the panel opens.
+bool muodostelmanNappain(Peli& peli, Nappain nappain) {
+  if (peli.naytto.koodi != Ruutu::Muodostelma) return false;
+  if (const int p = paikka(nappain); p != 0) {
+    asetaValittuPaikalle(peli, p);
+  } else if (const int askel = penkkiaskel(nappain); askel != 0) {
+    siirraPenkinValintaa(peli, askel);
+  } else if (nappain == Nappain::Poisto) {
+    poistaValittuPaikalta(peli);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool nappainPainettu(Peli& peli, Nappain nappain) {
   if (nappain == Nappain::Esc) return peruKohteenValinta(peli);
-  return taistelunNappain(peli, nappain);
+  return taistelunNappain(peli, nappain) || muodostelmanNappain(peli, nappain);
 }
 
 }  // namespace ulvera

@@ -153,8 +153,9 @@ struct Areenamalli {
 struct Muodostelmakuva {
   bool tyhja = true;
   int16_t rotu = 0;
-  bool kaytossa = false;  // enabled and draggable
-  bool ruksi = false;     // unavailable: two red lines across
+  bool kaytossa = false;     // enabled and draggable
+  bool ruksi = false;        // unavailable: two red lines across
+  bool kohdistettu = false;  // the keyboard's chosen gladiator, framed on the bench and on his place
 };
 
 // fosa, the formation panel. Drag tags: bench picture muotit(i) carries slot i + 1
@@ -167,6 +168,12 @@ struct Muodostelmapaneeli {
   std::array<Nappi, 4> fosa_nappi{};
   Nappi command1;                           // "Taistelu Alkakoon!"
   std::array<Label, 4> osalabel{};
+  int16_t valinta = 0;  // the keyboard's chosen bench slot 1..lkm, 0 when the bench is empty
+};
+
+// Ulvera4, the title window: "Jatka" is offered while an autosave exists.
+struct Nimiikkunamalli {
+  Nappi jatka{"Jatka", true, false, false};
 };
 
 struct Naytto {
@@ -195,6 +202,7 @@ struct Naytto {
   Komentopaneeli komennot;
   Areenamalli areena;
   Muodostelmapaneeli muodostelma;
+  Nimiikkunamalli nimiikkuna;
 
   Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
   const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }

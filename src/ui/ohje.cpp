@@ -23,13 +23,13 @@ constexpr Ohjeluku luvut[] = {
      "5. Kuukauden lopussa kaikki paranevat, ammukset täydennetään ja tulokset näytetään."},
     {"Huutokauppa",
      "Värvättävän gladiaattorin vaatimus on viisi kertaa hänen palkkansa. Tarjous nousee kymmenen "
-     "kruunun askelin. Joukkueessa voi olla enintään yhdeksän gladiaattoria, ja ne värvättävät, joihin "
+     "kultarahan askelin. Joukkueessa voi olla enintään yhdeksän gladiaattoria, ja ne värvättävät, joihin "
      "joukkueellasi on korkein tarjous, lasketaan mukaan. Napsauta värvättävää listalla nähdäksesi "
      "hänen tietonsa oikealla. Voit myös jättää tarjousvuorosi väliin."},
     {"Muodostelma",
      "Vedä gladiaattorit penkiltä muodostelman paikoille hiirellä. Paikat 1-3 ovat eturivi ja 4-6 "
-     "takarivi. Loukkaantuneet gladiaattorit on merkitty ristillä, eikä heitä voi valita. Vain "
-     "muodostelmaan valitut saavat palkkansa kuukauden otteluista, ja sivuun jätettyjen moraali laskee."},
+     "takarivi. Loukkaantuneet gladiaattorit on merkitty ristillä, eikä heitä voi valita. Taistelusta "
+     "sivuun jääville maksetaan vain puolet palkasta, ja heidän moraalinsa laskee."},
     {"Taistelu",
      "Taistelu käydään 7 x 10 ruudun areenalla vuoro kerrallaan. Gladiaattori voi liikkua yhden "
      "ruudun, lyödä astumalla vihollista kohti, ampua jousella tai varsijousella tai loitsia. Kun "

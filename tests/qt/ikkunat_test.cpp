@@ -212,7 +212,8 @@ class Ikkunat : public QObject {
           QVERIFY2(rivi->isSeparator(), qPrintable(QString::fromUtf8(odotettu.otsikko) + QString::number(r)));
           continue;
         }
-        QCOMPARE(rivi->text(), teksti);
+        // The view marks each entry's letter; the caption is the table's.
+        QCOMPARE(rivi->text().remove(QLatin1Char('&')), teksti);
         QCOMPARE(rivi->shortcut(), QKeySequence(QString::fromUtf8(odotettu.rivit[r].pikanappain)));
       }
     }
@@ -307,7 +308,8 @@ class Ikkunat : public QObject {
     auto* paa = sovellus_->paaIkkuna();
     QApplication::setActiveWindow(paa);
     QVERIFY(QTest::qWaitForWindowActive(paa));
-    QCOMPARE(paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_1"))->text(), QStringLiteral("Toiset"));
+    QCOMPARE(paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_1"))->text().remove(QLatin1Char('&')),
+             QStringLiteral("Toiset"));
     QTest::keyClick(paa, Qt::Key_F6);
     QCOMPARE(m.nykyjoukkue, static_cast<int16_t>(2));
     QVERIFY(paa->findChild<QAction*>(QStringLiteral("menu_pelaaja_1"))->isChecked());

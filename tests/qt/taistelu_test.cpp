@@ -115,7 +115,7 @@ class Taistelu : public QObject {
     QCOMPARE(m.nykyglad, static_cast<int16_t>(1));
     auto* nappi = paa->findChild<QPushButton*>(QStringLiteral("casting_0"));
     QVERIFY(nappi->isVisible());
-    QCOMPARE(nappi->text(), QStringLiteral("Vesivasama"));
+    QCOMPARE(nappi->text().remove(QLatin1Char('&')), QStringLiteral("Vesivasama"));
     nappi->click();
     QCOMPARE(sovellus.peli().naytto.koodi, ulvera::Ruutu::LoitsuKohde);
     // The target: the first standing enemy figure.

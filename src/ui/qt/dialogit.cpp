@@ -4,6 +4,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -75,6 +76,7 @@ Valintaikkuna::Valintaikkuna(QWidget* isanta) : QDialog(isanta, Qt::Dialog | Qt:
   }
   asettelu->addStretch(1);
   asetaTausta(this, varit::kaupunki, Qt::white);
+  kirkasKohdistus(this);
 }
 
 int Valintaikkuna::kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot,
@@ -85,15 +87,37 @@ int Valintaikkuna::kysy(const QString& otsikko, const std::array<std::string, 4>
     napit_[i]->setText(qs(vaihtoehdot[i]));
     napit_[i]->setVisible(!vaihtoehdot[i].empty());
   }
+  // Esc (and closing) is "Peruuta" only where the last button cancels; where it
+  // starts the battles, as in the player choice after the city, Esc does nothing.
+  peruttava_ = viimeinen.startsWith(QStringLiteral("peruu"), Qt::CaseInsensitive);
   napit_[0]->setFocus();
-  vastaus_ = 5;  // Esc and closing answer "Peruuta"
+  vastaus_ = 5;
   exec();
   return vastaus_;
+}
+
+void Valintaikkuna::reject() {
+  if (peruttava_) QDialog::reject();
+}
+
+void Valintaikkuna::keyPressEvent(QKeyEvent* tapahtuma) {
+  const int nappain = tapahtuma->key();
+  if (nappain >= Qt::Key_1 && nappain <= Qt::Key_4) {
+    QPushButton* nappi = napit_[static_cast<std::size_t>(nappain - Qt::Key_1)];
+    if (!nappi->isHidden()) nappi->click();
+    return;
+  }
+  if (nappain == Qt::Key_Up || nappain == Qt::Key_Down) {
+    focusNextPrevChild(nappain == Qt::Key_Down);
+    return;
+  }
+  QDialog::keyPressEvent(tapahtuma);
 }
 
 Cupikkuna::Cupikkuna(QWidget* isanta) : QDialog(isanta) {
   setObjectName(QStringLiteral("acuppi"));
   asetaTausta(this, QColor(24, 16, 40), Qt::white);
+  kirkasKohdistus(this);
   auto* kaavio = new QGridLayout;
   kaavio->setHorizontalSpacing(18);
   const std::array<const char*, 5> otsikot = {"  1. kierros", "2. kierros", "Välierät", "Finaali", "CUP-mestari"};
@@ -110,7 +134,8 @@ Cupikkuna::Cupikkuna(QWidget* isanta) : QDialog(isanta) {
     const int vali = riveja / paikkoja[k];
     for (int i = 0; i < paikkoja[k]; ++i) {
       auto* nimi = new QLabel(this);
-      nimi->setObjectName(QString::fromLatin1(nimet[k]).arg(i));
+      const QString kontrolli = QString::fromLatin1(nimet[k]);
+      nimi->setObjectName(paikkoja[k] > 1 ? kontrolli.arg(i) : kontrolli);
       nimi->setFont(tasalevea(10.0));
       nimi->setFrameShape(QFrame::Box);
       asetaTausta(nimi, varit::lista);
@@ -165,6 +190,7 @@ Ohjeikkuna::Ohjeikkuna(QWidget* isanta)
   });
   auto* sulje = new QPushButton(QStringLiteral("Sulje"), this);
   sulje->setObjectName(QStringLiteral("sulje"));
+  sulje->setDefault(true);  // Enter closes the help wherever the focus is, as Esc does
   connect(sulje, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* sisalto = new QHBoxLayout;

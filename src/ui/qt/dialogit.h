@@ -30,15 +30,22 @@ class Tekstisivu : public QDialog {
 };
 
 // battleva: up to four options and "Peruuta"; the answer is 1..4, or 5 for cancel.
+// Keys: 1..4 choose an option, the arrows move between the buttons and Enter
+// presses the focused one; Esc presses the last button when it cancels.
 class Valintaikkuna : public QDialog {
   Q_OBJECT
  public:
   explicit Valintaikkuna(QWidget* isanta);
   int kysy(const QString& otsikko, const std::array<std::string, 4>& vaihtoehdot, const QString& viimeinen);
+  void reject() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* tapahtuma) override;
 
  private:
   std::array<QPushButton*, 5> napit_{};
   int vastaus_ = 5;
+  bool peruttava_ = true;
 };
 
 // acuppi: the cup bracket of the year, a column a round, the winner last.

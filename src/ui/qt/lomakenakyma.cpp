@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,6 +41,8 @@ QLabel* otsikko(const QString& teksti, QWidget* isa) {
 Muotokuva::Muotokuva(QWidget* isa) : QWidget(isa) {
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Tab only: a click shows the gladiator without taking the focus from the panel.
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void Muotokuva::nayta(const ulvera::Muotokuva& malli) {
@@ -65,10 +68,26 @@ void Muotokuva::paintEvent(QPaintEvent*) {
     maalari.setPen(QPen(Qt::black, 2));
     maalari.drawRect(alue.adjusted(1, 1, -1, -1));
   }
+  if (hasFocus()) {
+    maalari.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+    maalari.drawRect(alue.adjusted(0, 0, -1, -1));
+  }
 }
 
 void Muotokuva::mousePressEvent(QMouseEvent* tapahtuma) {
   if (tapahtuma->button() == Qt::LeftButton) emit klikattu();
+}
+
+void Muotokuva::keyPressEvent(QKeyEvent* tapahtuma) {
+  switch (tapahtuma->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      emit klikattu();
+      return;
+    default:
+      QWidget::keyPressEvent(tapahtuma);
+  }
 }
 
 QLabel* LomakeNakyma::cotsikko(int indeksi) {
@@ -169,6 +188,7 @@ LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushB
   for (int i = 0; i < 3; ++i) {
     auto* nappi = new QPushButton(this);
     nappi->setObjectName(QStringLiteral("Varustenappi_%1").arg(i));
+    nappi->setAutoDefault(true);  // Enter presses the focused button, as Space does
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit varuste(i); });
     varustenapit_[static_cast<std::size_t>(i)] = nappi;
     asettelu->addWidget(nappi);
@@ -177,11 +197,13 @@ LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushB
   for (int i = 0; i < 4; ++i) {
     auto* nappi = new QPushButton(this);
     nappi->setObjectName(QStringLiteral("Loitsunamiska_%1").arg(i));
+    nappi->setAutoDefault(true);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit loitsu(i); });
     loitsunamiskat_[static_cast<std::size_t>(i)] = nappi;
     asettelu->addWidget(nappi);
   }
   vaikuttavat_->setObjectName(QStringLiteral("vaikuttavat_loitsut"));
+  vaikuttavat_->setAutoDefault(true);
   connect(vaikuttavat_, &QPushButton::clicked, this, &LomakeNakyma::vaikuttavatLoitsut);
   asettelu->addWidget(vaikuttavat_);
   asettelu->addStretch(1);

@@ -14,7 +14,7 @@ class QPushButton;
 namespace ulvera::qt {
 
 // One portrait hkuvat(i): the race picture, a frame for the gladiator shown and a
-// red cross over an injured one.
+// red cross over an injured one. Tab reaches it, and Space or Enter is its click.
 class Muotokuva : public QWidget {
   Q_OBJECT
  public:
@@ -29,6 +29,7 @@ class Muotokuva : public QWidget {
  protected:
   void paintEvent(QPaintEvent* tapahtuma) override;
   void mousePressEvent(QMouseEvent* tapahtuma) override;
+  void keyPressEvent(QKeyEvent* tapahtuma) override;
 
  private:
   ulvera::Muotokuva malli_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/qt/kuvat.h"
+#include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -19,6 +20,7 @@ namespace {
 
 const QString tunnisteMime = QStringLiteral("application/x-ulvera-muodostelma");
 constexpr int ensimmainen_paikka = 11;
+const QColor valintavari{255, 215, 0};  // the keyboard's chosen gladiator
 
 QLabel* teksti(QWidget* isa, const QString& nimi) {
   auto* label = new QLabel(isa);
@@ -57,6 +59,10 @@ void Muodostelmaruutu::paintEvent(QPaintEvent*) {
   }
   maalari.setPen(QPen(QColor(255, 255, 255, 120), 1));
   maalari.drawRect(alue);
+  if (malli_.kohdistettu) {
+    maalari.setPen(QPen(valintavari, 3));
+    maalari.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
 }
 
 void Muodostelmaruutu::mousePressEvent(QMouseEvent* tapahtuma) {
@@ -132,6 +138,9 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa), command1_(new 
   }
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setMinimumHeight(40);
+  // Enter presses the focused button, as Space does; the panel opens with it on Command1.
+  for (QPushButton* nappi : fosa_nappi_) nappi->setAutoDefault(true);
+  command1_->setAutoDefault(true);
   connect(command1_, &QPushButton::clicked, this, &MuodostelmaNakyma::taisteluAlkaa);
 
   auto* asettelu = new QVBoxLayout(this);
@@ -158,10 +167,21 @@ void MuodostelmaNakyma::nayta(const Muodostelmapaneeli& malli) {
   for (std::size_t i = 0; i < muotit_.size(); ++i) muotit_[i]->nayta(malli.muotit[i]);
   for (std::size_t i = 0; i < fosa_nappi_.size(); ++i) naytaNappi(fosa_nappi_[i], malli.fosa_nappi[i]);
   naytaNappi(command1_, malli.command1);
+  merkitseMuistikirjaimet(std::array<QPushButton*, 5>{fosa_nappi_[0], fosa_nappi_[1], fosa_nappi_[2], fosa_nappi_[3],
+                                                      command1_},
+                          valikkopalkinKirjaimet());
   for (std::size_t i = 0; i < osalabel_.size(); ++i) {
     osalabel_[i]->setText(qs(malli.osalabel[i].teksti));
     osalabel_[i]->setVisible(malli.osalabel[i].nakyva);
   }
+}
+
+// "Taistelu Alkakoon!" takes the focus as the panel opens, so Enter or Space presses it;
+// its focus frame shows from the start, not only after the first Tab.
+void MuodostelmaNakyma::showEvent(QShowEvent* tapahtuma) {
+  QFrame::showEvent(tapahtuma);
+  command1_->setFocus(Qt::OtherFocusReason);
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 }  // namespace ulvera::qt

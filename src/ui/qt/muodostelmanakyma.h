@@ -1,6 +1,7 @@
 #pragma once
 // fosa: the formation panel. Gladiators are dragged from the bench to the six
-// places, between places and back to the bench.
+// places, between places and back to the bench, or placed with the keys that the
+// main window hands to the rules; the keyboard's chosen gladiator is framed.
 
 #include <QFrame>
 #include <QWidget>
@@ -49,6 +50,9 @@ class MuodostelmaNakyma : public QFrame {
   void penkille(int lahde);
   void nappi(int indeksi);
   void taisteluAlkaa();
+
+ protected:
+  void showEvent(QShowEvent* tapahtuma) override;
 
  private:
   std::array<Muodostelmaruutu*, 6> muoto_{};

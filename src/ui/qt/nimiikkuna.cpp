@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/ohjelma.h"
+#include "ui/komennot.h"
+#include "ui/naytto.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -51,14 +53,21 @@ NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
   keski->addStretch(2);
   keski->addWidget(label1);
   keski->addStretch(1);
-  for (int i = 0; i < 3; ++i) {
-    auto* nappi = new QPushButton(QString::fromUtf8(tekstit[static_cast<std::size_t>(i)]), this);
-    nappi->setObjectName(QStringLiteral("Command2_%1").arg(i));
+  const auto lisaaNappi = [this, keski](const QString& teksti, const QString& nimi, int i) {
+    auto* nappi = new QPushButton(teksti, this);
+    nappi->setObjectName(nimi);
     nappi->setMinimumSize(220, 40);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
-    command2_[static_cast<std::size_t>(i)] = nappi;
     keski->addWidget(nappi, 0, Qt::AlignHCenter);
     keski->addSpacing(8);
+    return nappi;
+  };
+  // "Jatka" takes its caption and visibility from the model when the window is drawn.
+  jatka_ = lisaaNappi(QString{}, QStringLiteral("Command2_jatka"), static_cast<int>(NimiIkkunanNappi::Jatka));
+  jatka_->hide();
+  for (int i = 0; i < 3; ++i) {
+    command2_[static_cast<std::size_t>(i)] =
+        lisaaNappi(QString::fromUtf8(tekstit[static_cast<std::size_t>(i)]), QStringLiteral("Command2_%1").arg(i), i);
   }
   keski->addStretch(2);
 
@@ -66,9 +75,22 @@ NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
   asettelu->addWidget(picture1, 3);
   asettelu->addLayout(keski, 3);
   asettelu->addWidget(picture2, 3);
-  command2_[0]->setDefault(true);
-  command2_[0]->setFocus();
+  asetaOletus(command2_[0]);
   resize(1000, 690);
+}
+
+void NimiIkkuna::paivita(const Naytto& naytto) {
+  const Nappi& jatka = naytto.nimiikkuna.jatka;
+  const bool muuttui = jatka_->isVisibleTo(this) != jatka.nakyva;
+  naytaNappi(jatka_, jatka);
+  // Only a change of the offer moves the default: a redraw leaves the player's focus be.
+  if (muuttui) asetaOletus(jatka.nakyva ? jatka_ : command2_[0]);
+}
+
+void NimiIkkuna::asetaOletus(QPushButton* oletus) {
+  jatka_->setDefault(oletus == jatka_);
+  for (QPushButton* nappi : command2_) nappi->setDefault(oletus == nappi);
+  oletus->setFocus();
 }
 
 }  // namespace ulvera::qt

@@ -1,10 +1,15 @@
 #pragma once
-// Ulvera4: the title window with its art and three buttons.
+// Ulvera4: the title window with its art and its buttons: "Jatka" (shown while an
+// autosave exists) and the three Command2 buttons.
 
 #include <QWidget>
 #include <array>
 
 class QPushButton;
+
+namespace ulvera {
+struct Naytto;
+}
 
 namespace ulvera::qt {
 
@@ -13,10 +18,17 @@ class NimiIkkuna : public QWidget {
  public:
   explicit NimiIkkuna(QWidget* isa = nullptr);
 
+  // Shows "Jatka" as the model says; the first button shown is the default one.
+  void paivita(const Naytto& naytto);
+
  signals:
+  // NimiIkkunanNappi: 0..2 the Command2 buttons, 3 "Jatka".
   void nappi(int indeksi);
 
  private:
+  void asetaOletus(QPushButton* oletus);
+
+  QPushButton* jatka_ = nullptr;
   std::array<QPushButton*, 3> command2_{};
 };
 

@@ -10,6 +10,7 @@
 
 #include "core/ohjelma.h"
 #include "ui/qt/lomakenakyma.h"
+#include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/muodostelmanakyma.h"
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
@@ -19,6 +20,18 @@ namespace ulvera::qt {
 namespace {
 
 QString teksti(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+// The captions of a menu's entries as shown, each with its letter; the model may
+// rename an entry (the player menu shows the teams).
+QStringList merkitytRivit(const Valikko& valikko, const Naytto* naytto) {
+  QStringList tekstit;
+  for (const Valikkorivi& rivi : valikko.rivit) {
+    if (rivi.komento == Komento::Erotin) continue;
+    const bool oma = naytto != nullptr && !naytto->tila(rivi.komento).teksti.empty();
+    tekstit << (oma ? qs(naytto->tila(rivi.komento).teksti) : teksti(rivi.teksti));
+  }
+  return muistikirjaimin(tekstit);
+}
 
 bool valintaruutu(Komento k) {
   return (k >= Komento::VaikeusHelppo && k <= Komento::VaikeusMahdoton) ||
@@ -38,6 +51,10 @@ std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
   if (tapahtuma.modifiers().testFlag(Qt::KeypadModifier)) {
     if (auto suunta = numeronappain(tapahtuma.key())) return suunta;
   }
+  // The digits above the letters name the formation places.
+  if (tapahtuma.key() >= Qt::Key_1 && tapahtuma.key() <= Qt::Key_6) {
+    return static_cast<Nappain>(static_cast<int>(Nappain::Numero1) + tapahtuma.key() - Qt::Key_1);
+  }
   switch (tapahtuma.key()) {
     case Qt::Key_Escape: return Nappain::Esc;
     case Qt::Key_Return:
@@ -53,6 +70,8 @@ std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
     case Qt::Key_PageDown: return Nappain::PageDown;
     case Qt::Key_A: return Nappain::A;
     case Qt::Key_P: return Nappain::P;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return Nappain::Poisto;
     default: return std::nullopt;
   }
 }
@@ -114,12 +133,14 @@ void PaaIkkuna::rakennaValikot() {
     QMenu* menu = menuBar()->addMenu(teksti(valikko.teksti));
     menu->setObjectName(teksti(valikko.kontrolli));
     valikot_[static_cast<std::size_t>(n++)] = menu;
+    const QStringList tekstit = merkitytRivit(valikko, nullptr);
+    qsizetype r = 0;
     for (const Valikkorivi& rivi : valikko.rivit) {
       if (rivi.komento == Komento::Erotin) {
         menu->addSeparator()->setObjectName(teksti(rivi.kontrolli));
         continue;
       }
-      QAction* toiminto = menu->addAction(teksti(rivi.teksti));
+      QAction* toiminto = menu->addAction(tekstit[r++]);
       toiminto->setObjectName(teksti(rivi.kontrolli));
       if (!rivi.pikanappain.empty()) toiminto->setShortcut(QKeySequence(teksti(rivi.pikanappain)));
       toiminto->setCheckable(valintaruutu(rivi.komento));
@@ -133,13 +154,15 @@ void PaaIkkuna::rakennaValikot() {
 void PaaIkkuna::paivita(const Naytto& naytto) {
   for (std::size_t v = 0; v < valikot_.size(); ++v) valikot_[v]->setEnabled(naytto.valikot_kaytossa[v]);
   for (const Valikko& valikko : valikkopalkki()) {
+    const QStringList tekstit = merkitytRivit(valikko, &naytto);
+    qsizetype r = 0;
     for (const Valikkorivi& rivi : valikko.rivit) {
       if (rivi.komento == Komento::Erotin) continue;
       QAction* toiminto = toiminnot_.at(rivi.komento);
       const Valikkotila& tila = naytto.tila(rivi.komento);
       toiminto->setEnabled(tila.kaytossa);
       toiminto->setChecked(tila.rastitettu);
-      toiminto->setText(tila.teksti.empty() ? teksti(rivi.teksti) : qs(tila.teksti));
+      toiminto->setText(tekstit[r++]);
     }
   }
   otsikko_->nayta(naytto);
@@ -157,6 +180,42 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
   } else {
     unsetCursor();
   }
+  kohdista(naytto);
+}
+
+// After every command the keys go where the next action is: a new screen, or OK
+// coming or going, moves the focus to its place; on the same screen the focus
+// stays where the player put it while that control still works.
+void PaaIkkuna::kohdista(const Naytto& naytto) {
+  if (naytto.ikkuna != Ikkuna::Paa) {
+    kohdistustila_.reset();
+    return;
+  }
+  const Kohdistustila tila{naytto.koodi, naytto.paneeli, naytto.komennot.isonappi.nakyva};
+  const bool sama = kohdistustila_ == tila;
+  kohdistustila_ = tila;
+  QWidget* kohde = kohdistettava(naytto);
+  if (kohde == nullptr || (sama && pitaaKohdistuksen(focusWidget()))) return;
+  kohde->setFocus(Qt::OtherFocusReason);
+  // The focus frame shows from the start, not only after the first Tab.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+QWidget* PaaIkkuna::kohdistettava(const Naytto& naytto) const {
+  switch (naytto.paneeli) {
+    case Paneeli::Areena: return taistelu_->kohdistettava();
+    case Paneeli::Kaupunki: return kaupunki_->kohdistettava();
+    case Paneeli::Lista: return lista_->kohdistettava();
+    case Paneeli::Koulu: return koulu_->kohdistettava();
+    case Paneeli::Muodostelma: return nullptr;  // the formation panel places its own focus
+  }
+  return nullptr;
+}
+
+// A control of the panel shown or of the sheet that can still be used.
+bool PaaIkkuna::pitaaKohdistuksen(const QWidget* widget) const {
+  if (widget == nullptr || !widget->isEnabled() || !widget->isVisibleTo(this)) return false;
+  return pino_->currentWidget()->isAncestorOf(widget) || lomake_->isAncestorOf(widget);
 }
 
 void PaaIkkuna::asetaNappainkasittelija(std::function<bool(Nappain)> kasittelija) {

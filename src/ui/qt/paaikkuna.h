@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "ui/nappaimet.h"
 #include "ui/naytto.h"
@@ -51,6 +52,18 @@ class PaaIkkuna : public QMainWindow {
 
  private:
   void rakennaValikot();
+  void kohdista(const Naytto& naytto);
+  QWidget* kohdistettava(const Naytto& naytto) const;
+  bool pitaaKohdistuksen(const QWidget* widget) const;
+
+  // What decides where the focus belongs: a change of it moves the focus there,
+  // otherwise the focus stays where the player put it while that still works.
+  struct Kohdistustila {
+    Ruutu koodi;
+    Paneeli paneeli;
+    bool ok_odottaa;
+    bool operator==(const Kohdistustila&) const = default;
+  };
 
   std::map<Komento, QAction*> toiminnot_;
   std::array<QMenu*, 6> valikot_{};
@@ -65,6 +78,7 @@ class PaaIkkuna : public QMainWindow {
   QFrame* lomake_;
   LomakeNakyma* lomakeSisalto_;
   std::function<bool(Nappain)> nappainkasittelija_;
+  std::optional<Kohdistustila> kohdistustila_;
 };
 
 }  // namespace ulvera::qt

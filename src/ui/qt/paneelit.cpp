@@ -2,15 +2,46 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <span>
 
+#include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
+namespace {
+
+// A panel button: Enter presses it while it has the focus, as Space does.
+QPushButton* paneelinNappi(QWidget* isa, const QString& nimi) {
+  auto* nappi = new QPushButton(isa);
+  nappi->setObjectName(nimi);
+  nappi->setAutoDefault(true);
+  return nappi;
+}
+
+QWidget* ensimmainenPainettava(std::span<QPushButton* const> napit) {
+  for (QPushButton* nappi : napit) {
+    if (!nappi->isHidden() && nappi->isEnabled()) return nappi;
+  }
+  return nullptr;
+}
+
+// The list panel's buttons as the eye reads them: the categories in two rows, then
+// the row beneath.
+constexpr std::array<std::size_t, 11> kauppanappienJarjestys = {3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
+
+// Tab goes through the widgets in the order given.
+void tabJarjestys(std::span<QWidget* const> jarjestys) {
+  for (std::size_t i = 1; i < jarjestys.size(); ++i) QWidget::setTabOrder(jarjestys[i - 1], jarjestys[i]);
+}
+
+}  // namespace
 
 OtsikkoNakyma::OtsikkoNakyma(QWidget* isa) : QFrame(isa) {
   setObjectName(QStringLiteral("Otsikkorivi"));
@@ -68,12 +99,13 @@ void KommenttiNakyma::nayta(const Naytto& naytto) { teksti_->setText(qs(naytto.t
 KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new QLabel(this)) {
   setObjectName(QStringLiteral("fcity"));
   asetaTausta(this, varit::kaupunki, Qt::white);
+  kirkasKohdistus(this);
   auto* asettelu = new QGridLayout(this);
   asettelu->setContentsMargins(24, 18, 24, 18);
   asettelu->setSpacing(10);
+  // Made in index order, which is also the reading order Tab follows.
   for (int i = 0; i < 12; ++i) {
-    auto* nappi = new QPushButton(this);
-    nappi->setObjectName(QStringLiteral("cityb_%1").arg(i));
+    auto* nappi = paneelinNappi(this, QStringLiteral("cityb_%1").arg(i));
     nappi->setMinimumHeight(34);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     cityb_[static_cast<std::size_t>(i)] = nappi;
@@ -94,8 +126,11 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Q
 
 void KaupunkiNakyma::nayta(const Naytto& naytto) {
   for (std::size_t i = 0; i < cityb_.size(); ++i) naytaNappi(cityb_[i], naytto.kaupunki.cityb[i]);
+  merkitseMuistikirjaimet(cityb_, valikkopalkinKirjaimet());
   johtop_labeli_->setText(qs(naytto.kaupunki.johtop_labeli));
 }
+
+QWidget* KaupunkiNakyma::kohdistettava() const { return ensimmainenPainettava(cityb_); }
 
 ListaNakyma::ListaNakyma(QWidget* isa)
     : QFrame(isa), saalis_(new QLabel(this)), kauppaselo_(new QLabel(this)), kauppalista_(new QListWidget(this)) {
@@ -110,14 +145,17 @@ ListaNakyma::ListaNakyma(QWidget* isa)
   kauppaselo_->setFont(tasalevea(9.5));
   kauppalista_->setObjectName(QStringLiteral("kauppalista"));
   kauppalista_->setFont(tasalevea(9.5));
+  // The style draws no focus on a list; a frame in the highlight colour tells where the keys go.
+  kauppalista_->setStyleSheet(QStringLiteral("QListWidget { border: 2px solid #a0a0a0; }"
+                                             "QListWidget:focus { border: 2px solid palette(highlight); }"));
   connect(kauppalista_, &QListWidget::currentRowChanged, this, &ListaNakyma::riviValittu);
   connect(kauppalista_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* rivi) { emit riviTuplaklikattu(kauppalista_->row(rivi)); });
+  kauppalista_->installEventFilter(this);
 
   auto* napit = new QGridLayout;
   for (int i = 0; i < 11; ++i) {
-    auto* nappi = new QPushButton(this);
-    nappi->setObjectName(QStringLiteral("kauppab_%1").arg(i));
+    auto* nappi = paneelinNappi(this, QStringLiteral("kauppab_%1").arg(i));
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     kauppab_[static_cast<std::size_t>(i)] = nappi;
   }
@@ -126,6 +164,9 @@ ListaNakyma::ListaNakyma(QWidget* isa)
   napit->addWidget(kauppab_[0], 2, 0, 1, 2);
   napit->addWidget(kauppab_[1], 2, 2);
   napit->addWidget(kauppab_[2], 2, 3);
+  std::vector<QWidget*> tabille = {kauppalista_};
+  for (const std::size_t i : kauppanappienJarjestys) tabille.push_back(kauppab_[i]);
+  tabJarjestys(tabille);
 
   auto* asettelu = new QVBoxLayout(this);
   asettelu->addWidget(saalis_);
@@ -138,16 +179,56 @@ void ListaNakyma::nayta(const Naytto& naytto) {
   const ulvera::Listapaneeli& malli = naytto.lista;
   saalis_->setText(qs(malli.saalis));
   kauppaselo_->setText(qs(malli.kauppaselo));
-  const QSignalBlocker esto(kauppalista_);
-  kauppalista_->clear();
-  for (const auto& rivi : malli.kauppalista) kauppalista_->addItem(qs(rivi));
-  kauppalista_->setCurrentRow(malli.valittu_rivi);
+  naytaRivit(malli);
   for (std::size_t i = 0; i < kauppab_.size(); ++i) naytaNappi(kauppab_[i], malli.kauppab[i]);
+  merkitseMuistikirjaimet(kauppab_, valikkopalkinKirjaimet());
+}
+
+// Rows are rewritten only where they changed, so the list keeps its place while
+// the keyboard walks it.
+void ListaNakyma::naytaRivit(const Listapaneeli& malli) {
+  const QSignalBlocker esto(kauppalista_);
+  const auto riveja = static_cast<int>(malli.kauppalista.size());
+  if (kauppalista_->count() != riveja) {
+    kauppalista_->clear();
+    for (const auto& rivi : malli.kauppalista) kauppalista_->addItem(qs(rivi));
+  } else {
+    for (int i = 0; i < riveja; ++i) {
+      const QString teksti = qs(malli.kauppalista[static_cast<std::size_t>(i)]);
+      if (kauppalista_->item(i)->text() != teksti) kauppalista_->item(i)->setText(teksti);
+    }
+  }
+  if (malli.valittu_rivi < 0) {
+    // No current row at all: a list that gets the focus would otherwise take its
+    // first row as current, and choosing a row is the player's to do.
+    kauppalista_->setCurrentIndex(QModelIndex());
+  } else if (kauppalista_->currentRow() != malli.valittu_rivi) {
+    kauppalista_->setCurrentRow(malli.valittu_rivi);
+  }
+}
+
+QWidget* ListaNakyma::kohdistettava() const {
+  if (kauppalista_->count() > 0) return kauppalista_;
+  std::array<QPushButton*, 11> napit{};
+  for (std::size_t n = 0; n < napit.size(); ++n) napit[n] = kauppab_[kauppanappienJarjestys[n]];
+  return ensimmainenPainettava(napit);
+}
+
+bool ListaNakyma::eventFilter(QObject* kohde, QEvent* tapahtuma) {
+  if (kohde != kauppalista_) return QFrame::eventFilter(kohde, tapahtuma);
+  // A focus change repaints only the rows; the frame shows the focus, so it is drawn again too.
+  if (tapahtuma->type() == QEvent::FocusIn || tapahtuma->type() == QEvent::FocusOut) kauppalista_->update();
+  if (tapahtuma->type() != QEvent::KeyPress) return false;
+  const int nappain = static_cast<QKeyEvent*>(tapahtuma)->key();
+  if (nappain != Qt::Key_Return && nappain != Qt::Key_Enter) return false;
+  if (kauppalista_->currentRow() >= 0) emit riviTuplaklikattu(kauppalista_->currentRow());
+  return true;
 }
 
 KouluNakyma::KouluNakyma(QWidget* isa) : QFrame(isa), valinnat_(new QVBoxLayout(this)) {
   setObjectName(QStringLiteral("fadv"));
   asetaTausta(this, varit::koulu, Qt::white);
+  kirkasKohdistus(this);
   valinnat_->setContentsMargins(40, 24, 40, 24);
   valinnat_->setSpacing(10);
 }
@@ -156,8 +237,7 @@ void KouluNakyma::nayta(const Naytto& naytto) {
   const auto& mallit = naytto.koulu.advbutton;
   while (napit_.size() < mallit.size()) {
     const int i = static_cast<int>(napit_.size());
-    auto* nappi = new QPushButton(this);
-    nappi->setObjectName(QStringLiteral("advbutton_%1").arg(i));
+    auto* nappi = paneelinNappi(this, QStringLiteral("advbutton_%1").arg(i));
     nappi->setMinimumHeight(34);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     napit_.push_back(nappi);
@@ -174,6 +254,22 @@ void KouluNakyma::nayta(const Naytto& naytto) {
       napit_[i]->hide();
     }
   }
+  merkitseMuistikirjaimet(napit_, valikkopalkinKirjaimet());
+  tabJarjestys(lukujarjestys());
+}
+
+// The choices from the top, the way out last.
+std::vector<QWidget*> KouluNakyma::lukujarjestys() const {
+  std::vector<QWidget*> jarjestys(napit_.begin(), napit_.end());
+  if (!jarjestys.empty()) std::rotate(jarjestys.begin(), jarjestys.begin() + 1, jarjestys.end());
+  return jarjestys;
+}
+
+QWidget* KouluNakyma::kohdistettava() const {
+  for (QWidget* nappi : lukujarjestys()) {
+    if (!nappi->isHidden() && nappi->isEnabled()) return nappi;
+  }
+  return nullptr;
 }
 
 }  // namespace ulvera::qt

@@ -44,6 +44,8 @@ class KaupunkiNakyma : public QFrame {
  public:
   explicit KaupunkiNakyma(QWidget* isa);
   void nayta(const Naytto& naytto);
+  // The first button the player can press, in the order Tab goes.
+  QWidget* kohdistettava() const;
 
  signals:
   void nappi(int indeksi);
@@ -53,19 +55,27 @@ class KaupunkiNakyma : public QFrame {
   QLabel* johtop_labeli_;
 };
 
-// fkauppa: the list shared by the shop, the inn and the mage.
+// fkauppa: the list shared by the shop, the inn and the mage. The keyboard moves
+// along the rows like clicks, and Enter on a row is its double click.
 class ListaNakyma : public QFrame {
   Q_OBJECT
  public:
   explicit ListaNakyma(QWidget* isa);
   void nayta(const Naytto& naytto);
+  // The list, or with no rows the first button that can be pressed.
+  QWidget* kohdistettava() const;
 
  signals:
   void nappi(int indeksi);
   void riviValittu(int rivi);
   void riviTuplaklikattu(int rivi);
 
+ protected:
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
  private:
+  void naytaRivit(const Listapaneeli& malli);
+
   QLabel* saalis_;
   QLabel* kauppaselo_;
   QListWidget* kauppalista_;
@@ -78,11 +88,15 @@ class KouluNakyma : public QFrame {
  public:
   explicit KouluNakyma(QWidget* isa);
   void nayta(const Naytto& naytto);
+  // The first choice that can be taken, or the way out.
+  QWidget* kohdistettava() const;
 
  signals:
   void nappi(int indeksi);
 
  private:
+  std::vector<QWidget*> lukujarjestys() const;
+
   QVBoxLayout* valinnat_;
   std::vector<QPushButton*> napit_;
 };

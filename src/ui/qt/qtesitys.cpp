@@ -1,10 +1,13 @@
 #include "ui/qt/qtesitys.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "core/ohjelma.h"
@@ -28,6 +31,19 @@ QString qtSuodatin(const std::string& suodatin) {
   return suodattimet.join(QStringLiteral(";;"));
 }
 
+bool samaKansio(const QString& a, const QString& b) {
+  if (a.isEmpty() || b.isEmpty()) return false;
+  const QString ka = QFileInfo(a).canonicalFilePath();
+  const QString kb = QFileInfo(b).canonicalFilePath();
+  return ka.isEmpty() || kb.isEmpty() ? QDir::cleanPath(a) == QDir::cleanPath(b) : ka == kb;
+}
+
+// The player's documents, or his home when there is no such folder.
+QString omaKansio() {
+  const QString dokumentit = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !dokumentit.isEmpty() && QDir(dokumentit).exists() ? dokumentit : QDir::homePath();
+}
+
 }  // namespace
 
 QtEsitys::QtEsitys(std::function<void()> paivita) : paivita_(std::move(paivita)) {}
@@ -35,6 +51,15 @@ QtEsitys::QtEsitys(std::function<void()> paivita) : paivita_(std::move(paivita))
 QtEsitys::~QtEsitys() = default;
 
 void QtEsitys::asetaIsanta(QWidget* isanta) { isanta_ = isanta; }
+
+void QtEsitys::asetaAutomaattikansio(const QString& kansio) { automaattikansio_ = kansio; }
+
+// The dialogs start where the player last chose a file; the save dialog never in
+// the autosave folder, so the player's own saves stay apart from the autosaves.
+QString QtEsitys::aloituskansio(bool tallennus) const {
+  if (kansio_.isEmpty() || (tallennus && samaKansio(kansio_, automaattikansio_))) return omaKansio();
+  return kansio_;
+}
 
 void QtEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko) {
   paivita_();
@@ -48,7 +73,9 @@ bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
                        QMessageBox::Yes | QMessageBox::No, isanta_);
   laatikko.button(QMessageBox::Yes)->setText(QStringLiteral("&Kyllä"));
   laatikko.button(QMessageBox::No)->setText(QStringLiteral("&Ei"));
+  // Enter says yes, Esc no.
   laatikko.setDefaultButton(QMessageBox::Yes);
+  laatikko.setEscapeButton(QMessageBox::No);
   return laatikko.exec() == QMessageBox::Yes;
 }
 
@@ -91,13 +118,15 @@ void QtEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
 
 std::optional<std::string> QtEsitys::tiedostodialogi(const Tiedostokysely& kysely, bool tallennus) {
   paivita_();
-  QFileDialog dialogi(isanta_, qs(kysely.otsikko));
+  QFileDialog dialogi(isanta_, qs(kysely.otsikko), aloituskansio(tallennus));
   dialogi.setNameFilter(qtSuodatin(kysely.suodatin));
   dialogi.setDefaultSuffix(qs(kysely.oletuspaate));
   dialogi.setAcceptMode(tallennus ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogi.setFileMode(tallennus ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (dialogi.exec() != QDialog::Accepted || dialogi.selectedFiles().isEmpty()) return std::nullopt;
-  return dialogi.selectedFiles().constFirst().toStdString();
+  const QString valittu = dialogi.selectedFiles().constFirst();
+  kansio_ = QFileInfo(valittu).absolutePath();
+  return valittu.toStdString();
 }
 
 std::optional<std::string> QtEsitys::avaaTiedosto(const Tiedostokysely& kysely) {

@@ -1,6 +1,7 @@
 #pragma once
 // The presentation interface with real Qt dialogs.
 
+#include <QString>
 #include <functional>
 
 #include "ui/esitys.h"
@@ -21,6 +22,8 @@ class QtEsitys : public Esitys {
 
   // The window the dialogs belong to.
   void asetaIsanta(QWidget* isanta);
+  // The month starts' autosave folder, where the save dialog never starts.
+  void asetaAutomaattikansio(const QString& kansio);
 
   void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
   bool kysy(const std::string& teksti, const std::string& otsikko) override;
@@ -37,9 +40,12 @@ class QtEsitys : public Esitys {
 
  private:
   std::optional<std::string> tiedostodialogi(const Tiedostokysely& kysely, bool tallennus);
+  QString aloituskansio(bool tallennus) const;
 
   std::function<void()> paivita_;
   QWidget* isanta_ = nullptr;
+  QString kansio_;  // the folder of the file the player chose last
+  QString automaattikansio_;
   int odotustaso_ = 0;
 };
 

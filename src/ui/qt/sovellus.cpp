@@ -1,7 +1,9 @@
 #include "ui/qt/sovellus.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include "calendar/kaupunki.h"
 #include "battle/muodostelma.h"
@@ -19,6 +21,17 @@
 #include "ui/qt/paaikkuna.h"
 
 namespace ulvera::qt {
+namespace {
+
+// The month starts' autosaves go to the player's data folder. A folder that cannot
+// be made now is still named, so the game tells when an autosave fails.
+QString automaattikansio() {
+  const QString kansio = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (!kansio.isEmpty()) QDir().mkpath(kansio);
+  return kansio;
+}
+
+}  // namespace
 
 Sovellus::Sovellus(uint32_t siemen)
     : luettelot_(rakennaLuettelot()),
@@ -29,6 +42,9 @@ Sovellus::Sovellus(uint32_t siemen)
   lataaKuvat();
   QApplication::setWindowIcon(QIcon(ikonikuva()));
   esitys_.asetaIsanta(paa_.get());
+  const QString kansio = automaattikansio();
+  peli_.automaattikansio = kansio.toStdString();
+  esitys_.asetaAutomaattikansio(kansio);
   kytke();
 }
 
@@ -86,6 +102,7 @@ void Sovellus::kytke() {
 
 void Sovellus::kaynnista(const QString& tallennus) {
   paivitaVaikeusvalikko(peli_);
+  naytaNimiIkkuna(peli_);
   paivita();
   if (tallennus.isEmpty()) return;
   const std::string polku = tallennus.toStdString();
@@ -110,6 +127,7 @@ void Sovellus::paivita() {
     return;
   }
   paa_->paivita(naytto);
+  nimi_->paivita(naytto);
   const bool paaNakyviin = naytto.ikkuna == Ikkuna::Paa;
   if (paaNakyviin && !paa_->isVisible()) {
     // The main window takes the title window's place.

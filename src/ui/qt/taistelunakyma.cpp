@@ -2,21 +2,27 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 #include "core/vakiot.h"
 #include "ui/qt/kuvat.h"
+#include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
 namespace {
 
 constexpr int ruutu_px = 44;  // a grid square at normal size, in pixels
+const QColor kursorivari{0, 230, 255};
+
+int puoli(int f) { return f / muodostelmapaikkoja; }
 
 }  // namespace
 
@@ -64,9 +70,88 @@ void Areena::ajastaPiilotus(std::size_t f) {
   }
 }
 
-void Areena::nayta(const Areenamalli& malli) {
+void Areena::nayta(const Areenamalli& malli, bool kohteenValinta) {
   malli_ = malli;
   for (std::size_t f = 0; f < malli_.ef.size(); ++f) ajastaPiilotus(f);
+  if (!kohteenValinta) {
+    kursori_ = -1;
+  } else if (kursori_ < 0 || !malli_.se[static_cast<std::size_t>(kursori_)].nakyva) {
+    kursori_ = alkukohde();
+  }
+  update();
+}
+
+// The cursor starts on the first standing figure across from the actor, as a shot
+// or an attack spell most often goes there; the arrows reach every other figure.
+int Areena::alkukohde() const {
+  int toimija = -1;
+  for (std::size_t f = 0; f < malli_.se.size(); ++f) {
+    if (malli_.se[f].nakyva && malli_.se[f].kehys) toimija = static_cast<int>(f);
+  }
+  int paras = -1;
+  int parasArvo = 3;
+  for (std::size_t f = 0; f < malli_.se.size(); ++f) {
+    const Hahmokuva& se = malli_.se[f];
+    if (!se.nakyva) continue;
+    const int i = static_cast<int>(f);
+    const bool pystyssa = !se.makaa && i != toimija;
+    const int arvo = pystyssa && (toimija < 0 || puoli(i) != puoli(toimija)) ? 0 : pystyssa ? 1 : 2;
+    if (arvo < parasArvo) {
+      paras = i;
+      parasArvo = arvo;
+    }
+  }
+  return paras;
+}
+
+// The nearest figure in the arrow's direction, a sideways step counting double.
+// With none that way the cursor goes to the next figure in order (the previous one
+// for left and up), so the arrows reach every figure.
+int Areena::naapuri(int dx, int dy) const {
+  const Hahmokuva& nyt = malli_.se[static_cast<std::size_t>(kursori_)];
+  int paras = -1;
+  int parasMatka = 0;
+  for (std::size_t f = 0; f < malli_.se.size(); ++f) {
+    const Hahmokuva& se = malli_.se[f];
+    if (!se.nakyva || static_cast<int>(f) == kursori_) continue;
+    const int ex = se.x - nyt.x;
+    const int ey = se.y - nyt.y;
+    const int eteen = ex * dx + ey * dy;
+    if (eteen <= 0) continue;
+    const int matka = eteen + 2 * std::abs(ex * dy - ey * dx);
+    if (paras < 0 || matka < parasMatka) {
+      paras = static_cast<int>(f);
+      parasMatka = matka;
+    }
+  }
+  if (paras >= 0) return paras;
+  const int askel = dx + dy;
+  const int n = static_cast<int>(malli_.se.size());
+  for (int i = 1; i < n; ++i) {
+    const int f = ((kursori_ + askel * i) % n + n) % n;
+    if (malli_.se[static_cast<std::size_t>(f)].nakyva) return f;
+  }
+  return kursori_;
+}
+
+void Areena::keyPressEvent(QKeyEvent* tapahtuma) {
+  if (kursori_ < 0) return QWidget::keyPressEvent(tapahtuma);
+  int dx = 0;
+  int dy = 0;
+  switch (tapahtuma->key()) {
+    case Qt::Key_Left: dx = -1; break;
+    case Qt::Key_Right: dx = 1; break;
+    case Qt::Key_Up: dy = -1; break;
+    case Qt::Key_Down: dy = 1; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      emit hahmoaKlikattu(kursori_);
+      return;
+    default:
+      return QWidget::keyPressEvent(tapahtuma);
+  }
+  kursori_ = naapuri(dx, dy);
   update();
 }
 
@@ -97,6 +182,15 @@ void Areena::paintEvent(QPaintEvent*) {
       maalari.drawPixmap(paalla, piirra(kuva, paalla.size(), suhde));
     }
   }
+  if (kursori_ >= 0) {
+    const Hahmokuva& se = malli_.se[static_cast<std::size_t>(kursori_)];
+    maalari.setPen(QPen(kursorivari, 3, Qt::DashLine));
+    maalari.drawRect(ruutu(se.x, se.y).adjusted(1, 1, -1, -1));
+  }
+  if (hasFocus()) {
+    maalari.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    maalari.drawRect(alue.adjusted(-3, -3, 2, 2));
+  }
 }
 
 void Areena::mousePressEvent(QMouseEvent* tapahtuma) {
@@ -117,6 +211,7 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
       loitsinappi_(nullptr) {
   setObjectName(QStringLiteral("fcommands"));
   asetaTausta(this, varit::komennot, Qt::white);
+  kirkasKohdistus(this);
   battlejoukkueet_->setObjectName(QStringLiteral("battlejoukkueet"));
   battlejoukkueet_->setAlignment(Qt::AlignCenter);
   battlejoukkueet_->setWordWrap(true);
@@ -127,12 +222,14 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   isoFontti.setBold(true);
   isonappi_->setFont(isoFontti);
   isonappi_->hide();
+  isonappi_->setAutoDefault(true);
   connect(isonappi_, &QPushButton::clicked, this, &KomentoNakyma::ok);
 
   const std::array<const char*, 4> ammuntaTekstit = {"Ammu", "", "Pikakierros", "Seuraava"};
   for (int i = 0; i < 4; ++i) {
     auto* nappi = new QPushButton(QString::fromUtf8(ammuntaTekstit[static_cast<std::size_t>(i)]), this);
     nappi->setObjectName(QStringLiteral("shoot_%1").arg(i));
+    nappi->setAutoDefault(true);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit ammu(i); });
     shoot_[static_cast<std::size_t>(i)] = nappi;
   }
@@ -144,6 +241,7 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   for (int i = 0; i < 9; ++i) {
     auto* nappi = new QPushButton(QString::fromUtf8(nuolet[static_cast<std::size_t>(i)]), this);
     nappi->setObjectName(QStringLiteral("Suuntanappi_%1").arg(i));
+    nappi->setAutoDefault(true);
     nappi->setMinimumSize(44, 36);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit suunta(i); });
     suuntanapit_[static_cast<std::size_t>(i)] = nappi;
@@ -163,6 +261,7 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   for (int i = 0; i < 4; ++i) {
     auto* nappi = new QPushButton(this);
     nappi->setObjectName(QStringLiteral("casting_%1").arg(i));
+    nappi->setAutoDefault(true);
     nappi->hide();
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit loitsi(i); });
     casting_[static_cast<std::size_t>(i)] = nappi;
@@ -190,11 +289,21 @@ void KomentoNakyma::nayta(const Komentopaneeli& malli) {
     naytaNappi(casting_[i], malli.casting[i]);
     casting_[i]->setVisible(komennot && malli.casting[i].nakyva);
   }
-  if (malli.isonappi.nakyva) isonappi_->setFocus();
+  // Shooting, the quick round and the spells get Alt-letters; the pad has the arrows.
+  merkitseMuistikirjaimet(std::array<QPushButton*, 6>{shoot_[0], shoot_[2], casting_[0], casting_[1], casting_[2],
+                                                      casting_[3]},
+                          valikkopalkinKirjaimet());
+}
+
+QWidget* KomentoNakyma::odottavaOk() const { return isonappi_->isHidden() ? nullptr : isonappi_; }
+
+QWidget* TaisteluNakyma::kohdistettava() const {
+  if (QWidget* ok = komennot_->odottavaOk()) return ok;
+  return areena_;
 }
 
 void TaisteluNakyma::nayta(const Naytto& naytto) {
-  areena_->nayta(naytto.areena);
+  areena_->nayta(naytto.areena, valitaanKohdetta(naytto.koodi));
   komennot_->nayta(naytto.komennot);
 }
 

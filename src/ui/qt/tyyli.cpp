@@ -33,6 +33,12 @@ void asetaTausta(QWidget* widget, const QColor& tausta, const QColor& teksti) {
   widget->setAutoFillBackground(true);
 }
 
+void kirkasKohdistus(QWidget* paneeli) {
+  QPalette paletti = paneeli->palette();
+  paletti.setColor(QPalette::Highlight, QColor(255, 190, 0));
+  paneeli->setPalette(paletti);
+}
+
 QString qs(const std::string& teksti) { return QString::fromUtf8(teksti.data(), static_cast<qsizetype>(teksti.size())); }
 
 void naytaNappi(QPushButton* nappi, const Nappi& malli) {

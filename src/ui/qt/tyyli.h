@@ -35,6 +35,9 @@ QFont kommenttifontti(qreal pistekoko = 10.0);
 // Gives a widget a solid background colour.
 void asetaTausta(QWidget* widget, const QColor& tausta, const QColor& teksti = Qt::black);
 
+// On a dark panel the style's blue focus frame vanishes: its buttons frame the focus in gold.
+void kirkasKohdistus(QWidget* paneeli);
+
 QString qs(const std::string& teksti);
 
 // Sets a button's caption, enabled state and visibility from the model.
