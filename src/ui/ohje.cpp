@@ -24,12 +24,21 @@ constexpr Ohjeluku luvut[] = {
     {"Huutokauppa",
      "Värvättävän gladiaattorin vaatimus on viisi kertaa hänen palkkansa. Tarjous nousee kymmenen "
      "kultarahan askelin. Joukkueessa voi olla enintään yhdeksän gladiaattoria, ja ne värvättävät, joihin "
-     "joukkueellasi on korkein tarjous, lasketaan mukaan. Napsauta värvättävää listalla nähdäksesi "
-     "hänen tietonsa oikealla. Voit myös jättää tarjousvuorosi väliin."},
+     "joukkueellasi on korkein tarjous, lasketaan mukaan. Joukkueessa ei saa olla kahta saman rodun "
+     "edustajaa. Tarjous maksetaan heti, ja se palautetaan, jos joku tarjoaa enemmän.\n\n"
+     "Valitse värvättävä listalta hiirellä tai nuolinäppäimillä; hänen tietonsa näkyvät oikealla. "
+     "Enter tai tuplanapsautus tekee tarjouksen: kirjoita summa ja paina Enter (Esc peruu). Voit myös "
+     "jättää tarjousvuorosi väliin."},
     {"Muodostelma",
-     "Vedä gladiaattorit penkiltä muodostelman paikoille hiirellä. Paikat 1-3 ovat eturivi ja 4-6 "
-     "takarivi. Loukkaantuneet gladiaattorit on merkitty ristillä, eikä heitä voi valita. Taistelusta "
-     "sivuun jääville maksetaan vain puolet palkasta, ja heidän moraalinsa laskee."},
+     "Vedä gladiaattorit penkiltä muodostelman paikoille hiirellä, tai tee muodostelma näppäimillä:\n"
+     "Nuolet, Home ja End – valitse gladiaattori penkiltä (valittu on kehystetty)\n"
+     "1–6 – vie valittu paikalle; paikalla ollut palaa penkille, ja jo paikalla oleva siirtyy tai vaihtaa "
+     "paikkaa\n"
+     "Delete tai Backspace – palauta valittu penkille\n"
+     "Enter – Taistelu Alkakoon!\n\n"
+     "Paikat 1–3 ovat eturivi ja 4–6 takarivi. Loukkaantuneet ja tajuttomat gladiaattorit on merkitty "
+     "ristillä, eikä heitä voi valita. Taistelusta sivuun jääville maksetaan vain puolet palkasta, ja "
+     "heidän moraalinsa laskee."},
     {"Taistelu",
      "Taistelu käydään 7 x 10 ruudun areenalla vuoro kerrallaan. Gladiaattori voi liikkua yhden "
      "ruudun, lyödä astumalla vihollista kohti, ampua jousella tai varsijousella tai loitsia. Kun "
@@ -40,7 +49,7 @@ constexpr Ohjeluku luvut[] = {
      "A – ammu tai lataa varsijousi\n"
      "P – pikakierros\n"
      "Enter – OK\n"
-     "Esc – peru kohteen valinta\n\n"
+     "Kohdetta valittaessa nuolet siirtävät valintaa, Enter valitsee ja Esc peruu.\n\n"
      "Taistelu päättyy, kun toisella puolella ei ole ketään tajuissaan. Jos taistelu kestää 40 "
      "kierrosta, tuomaristo tai arpa ratkaisee voittajan."},
     {"Loitsut",
@@ -65,6 +74,23 @@ constexpr Ohjeluku luvut[] = {
      "Gladiaattori: nimen vaihto, loitsun unohtaminen ja potkujen antaminen.\n"
      "Tilastot: kaatolistat ja muut TOP 10 -listat.\n"
      "Apua: tämä ohje (F1), rotujen ominaisuudet ja tietoja ohjelmasta."},
+    {"Näppäimistö",
+     "Kaiken voi tehdä myös näppäimistöllä.\n\n"
+     "Alt + alleviivattu kirjain – valikot ja paneelien napit (kirjaimet valitaan nappien teksteistä)\n"
+     "Tab ja Shift+Tab – seuraava ja edellinen nappi; Välilyönti tai Enter painaa valittua\n"
+     "F1 – ohje; F5–F8 – 1.–4. pelaajan joukkue\n"
+     "Listat (majatalo, kauppa, maagi, muut joukkueet) – nuolet valitsevat, Enter tekee saman kuin "
+     "tuplanapsautus\n"
+     "Kysymykset – Enter tai K vastaa Kyllä, Esc tai E vastaa Ei\n"
+     "Valintaikkuna – numerot 1–4 tai nuolet ja Enter; Esc peruu\n"
+     "Tekstisivut, CUP-taulukko ja ohje – Enter tai Esc sulkee"},
+    {"Tallennus",
+     "Tiedosto-valikon Tallenna ja Avaa tallentavat ja avaavat pelin *.UL5-tiedostona. Ottelujen aikana "
+     "peliä ei voi tallentaa.\n\n"
+     "Peli tallentuu lisäksi itsestään jokaisen kuukauden alussa kolmeen vuorottelevaan tiedostoon "
+     "käyttäjän datakansioon; omia tallennuksiasi se ei koske. Aloitusikkunan Jatka-nappi avaa "
+     "uusimman automaattisen tallennuksen. Pelin voi avata myös antamalla tallennustiedoston "
+     "ohjelmalle, esimerkiksi kaksoisnapsauttamalla sitä."},
 };
 
 }  // namespace
