@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "modaalit.h"
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/pelaajat.h"
@@ -28,52 +29,9 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
-using Vastaus = std::function<void(QWidget*)>;
-
-// Answers the next modal dialogs in turn as they open, so no test can hang on one.
-void vastaaModaaleihin(std::vector<Vastaus> vastaukset) {
-  auto jono = std::make_shared<std::deque<Vastaus>>(vastaukset.begin(), vastaukset.end());
-  auto edellinen = std::make_shared<QPointer<QWidget>>();
-  auto* ajastin = new QTimer;
-  QObject::connect(ajastin, &QTimer::timeout, [ajastin, jono, edellinen] {
-    QWidget* modaali = QApplication::activeModalWidget();
-    if (modaali == nullptr || modaali == edellinen->data()) return;
-    *edellinen = modaali;
-    const Vastaus vastaus = jono->front();
-    jono->pop_front();
-    if (jono->empty()) {
-      ajastin->stop();
-      ajastin->deleteLater();
-    }
-    vastaus(modaali);
-  });
-  ajastin->start(20);
-}
+using namespace ulvera::qt::testi;
 
 void vastaaModaaliin(Vastaus vastaus) { vastaaModaaleihin({std::move(vastaus)}); }
-
-Vastaus kirjoita(const QString& teksti) {
-  return [teksti](QWidget* modaali) {
-    auto* dialogi = qobject_cast<QInputDialog*>(modaali);
-    QVERIFY(dialogi != nullptr);
-    dialogi->setTextValue(teksti);
-    dialogi->accept();
-  };
-}
-
-Vastaus paina(QMessageBox::StandardButton nappi) {
-  return [nappi](QWidget* modaali) {
-    auto* laatikko = qobject_cast<QMessageBox*>(modaali);
-    QVERIFY(laatikko != nullptr);
-    laatikko->button(nappi)->click();
-  };
-}
-
-void klikkaa(QWidget* ikkuna, const QString& nimi) {
-  auto* nappi = ikkuna->findChild<QPushButton*>(nimi);
-  QVERIFY2(nappi != nullptr, qPrintable(nimi));
-  nappi->click();
-}
 
 struct Rivi {
   const char* teksti;

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "battle/areena.h"
+#include "taistelukehys.h"
 #include "battle/vuorot.h"
 #include "calendar/cup.h"
 #include "calendar/muut_joukkueet.h"
@@ -36,6 +37,8 @@ using ulvera::Ruutu;
 using ulvera::qt::Sovellus;
 
 namespace {
+
+using ulvera::qt::testi::rakennaTaistelu;
 
 const QString joukkueenNimi = QStringLiteral("Nappain Ninjat");
 
@@ -147,29 +150,6 @@ void tarkistaKirjaimet(QWidget* paneeli, const QString& etuliite, const QString&
 }
 
 // Two teams of three on the arena: team 1 human, team 2 the computer's.
-void rakennaTaistelu(Peli& peli) {
-  auto& m = peli.maailma;
-  m.kaynnissa = true;
-  m.vuosi = 900;
-  m.kuukausi = 1;
-  for (int16_t t = 1; t <= 16; ++t) {
-    auto& j = m.joukkueet[t];
-    j.tietokone = t == 1 ? 0 : 1;
-    j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
-    j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
-  }
-  for (int16_t t = 1; t <= 2; ++t) {
-    auto& j = m.joukkueet[t];
-    j.lkm = 3;
-    for (int16_t g = 1; g <= 3; ++g) {
-      ulvera::uusiGladiaattori(peli, t, g);
-      j.gladiaattorit[g].valittu = 1;
-      j.muodostelma[static_cast<std::size_t>(g)] = g;
-    }
-  }
-  peli.naytto.ikkuna = ulvera::Ikkuna::Paa;
-  ulvera::aloitaTaistelu(peli, 1, 2);
-}
 
 }  // namespace
 

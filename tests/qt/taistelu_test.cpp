@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/areena.h"
+#include "taistelukehys.h"
 #include "battle/vuorot.h"
 #include "races/uusi_gladiaattori.h"
 #include "ui/qt/paaikkuna.h"
@@ -19,32 +20,9 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
+using ulvera::qt::testi::rakennaTaistelu;
+
 // Two teams of three on the arena: team 1 human, team 2 the computer's.
-void rakennaTaistelu(Peli& peli) {
-  auto& m = peli.maailma;
-  m.kaynnissa = true;
-  m.vuosi = 900;
-  m.kuukausi = 1;
-  for (int16_t t = 1; t <= 16; ++t) {
-    auto& j = m.joukkueet[t];
-    j.tietokone = t == 1 ? 0 : 1;
-    j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
-    j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
-  }
-  m.joukkueet[1].nimi.aseta("Jäiset Jätit");
-  m.joukkueet[2].nimi.aseta("Örkkien Öykkärit");
-  for (int16_t t = 1; t <= 2; ++t) {
-    auto& j = m.joukkueet[t];
-    j.lkm = 3;
-    for (int16_t g = 1; g <= 3; ++g) {
-      ulvera::uusiGladiaattori(peli, t, g);
-      j.gladiaattorit[g].valittu = 1;
-      j.muodostelma[static_cast<std::size_t>(g)] = g;
-    }
-  }
-  peli.naytto.ikkuna = ulvera::Ikkuna::Paa;
-  ulvera::aloitaTaistelu(peli, 1, 2);
-}
 
 }  // namespace
 

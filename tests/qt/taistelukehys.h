@@ -1,0 +1,37 @@
+#pragma once
+// A battle ready for its first OK in a running desktop game: team 1 (the player's,
+// "Jäiset Jätit") against team 2 ("Örkkien Öykkärit"), three fresh recruits a side.
+
+#include "battle/areena.h"
+#include "core/peli.h"
+#include "races/uusi_gladiaattori.h"
+
+namespace ulvera::qt::testi {
+
+inline void rakennaTaistelu(Peli& peli) {
+  auto& m = peli.maailma;
+  m.kaynnissa = true;
+  m.vuosi = 900;
+  m.kuukausi = 1;
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    auto& j = m.joukkueet[t];
+    j.tietokone = t == 1 ? 0 : 1;
+    j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
+    j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
+  }
+  m.joukkueet[1].nimi.aseta("Jäiset Jätit");
+  m.joukkueet[2].nimi.aseta("Örkkien Öykkärit");
+  for (int16_t t = 1; t <= 2; ++t) {
+    auto& j = m.joukkueet[t];
+    j.lkm = 3;
+    for (int16_t g = 1; g <= 3; ++g) {
+      uusiGladiaattori(peli, t, g);
+      j.gladiaattorit[g].valittu = 1;
+      j.muodostelma[static_cast<std::size_t>(g)] = g;
+    }
+  }
+  peli.naytto.ikkuna = Ikkuna::Paa;
+  aloitaTaistelu(peli, 1, 2);
+}
+
+}  // namespace ulvera::qt::testi
