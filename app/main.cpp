@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
   QApplication sovellus(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ulvera 5"));
   QApplication::setOrganizationName(QStringLiteral("Ulvera"));
+  // The desktop finds the installed entry and icon by this name (on Wayland, the window's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral(ULVERA_TUNNUS));
 
   // The standard dialogs (files, input, buttons) speak Finnish like the game.
   QTranslator suomennos;

@@ -6,6 +6,7 @@ paketit=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-comic-neue
+  desktop-file-utils
 )
 
 asenna_puuttuvat() {

@@ -70,14 +70,16 @@ bool klikkaa(QWidget* ikkuna, const QString& nimi) {
   return true;
 }
 
+// Saves the window as the player sees it, when ULVERA_KUVAKANSIO names a folder.
 bool tallennaKuva(QWidget* ikkuna, const QString& nimi) {
   const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO");
   return kansio.isEmpty() || ikkuna->grab().save(kansio + QLatin1Char('/') + nimi);
 }
 
 int valittuja(const ulvera::Maailma& m, int16_t joukkue) {
+  const auto& j = m.joukkueet[joukkue];
   int maara = 0;
-  for (const auto& g : m.joukkueet[joukkue].gladiaattorit) maara += g.valittu == 1 ? 1 : 0;
+  for (int16_t g = 1; g <= j.lkm; ++g) maara += j.gladiaattorit[g].valittu == 1 ? 1 : 0;
   return maara;
 }
 

@@ -228,6 +228,9 @@ void LomakeNakyma::nayta(const Lomakemalli& malli) {
   for (std::size_t i = 0; i < varustenapit_.size(); ++i) naytaNappi(varustenapit_[i], malli.varustenappi[i]);
   for (std::size_t i = 0; i < loitsunamiskat_.size(); ++i) naytaNappi(loitsunamiskat_[i], malli.loitsunamiska[i]);
   naytaNappi(vaikuttavat_, malli.vaikuttavat_loitsut);
+  // A longer word ("(Vakavia vammoja)") must have its room now: a dialog or a
+  // picture may follow before the event loop would lay the sheet out again.
+  layout()->activate();
 }
 
 }  // namespace ulvera::qt

@@ -107,6 +107,7 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Q
   for (int i = 0; i < 12; ++i) {
     auto* nappi = paneelinNappi(this, QStringLiteral("cityb_%1").arg(i));
     nappi->setMinimumHeight(34);
+    sovitaKuvateksti(nappi);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     cityb_[static_cast<std::size_t>(i)] = nappi;
   }

@@ -1,12 +1,46 @@
 #include "ui/qt/tyyli.h"
 
-#include "ui/naytto.h"
-
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QWidget>
 
+#include "ui/naytto.h"
+
 namespace ulvera::qt {
+namespace {
+
+constexpr const char* sovitettava = "ulvera_sovitettava";
+
+// Shrinks the caption's font step by step until it fits, never below two thirds.
+void sovitaFontti(QPushButton* nappi) {
+  QFont fontti = nappi->font();
+  fontti.setPointSizeF(QApplication::font(nappi).pointSizeF());
+  const int tila = nappi->width() - 2 * nappi->style()->pixelMetric(QStyle::PM_ButtonMargin) - 8;
+  const QString teksti = QString(nappi->text()).remove(QLatin1Char('&'));
+  const qreal alin = fontti.pointSizeF() * 2 / 3;
+  while (tila > 0 && fontti.pointSizeF() > alin && QFontMetrics(fontti).horizontalAdvance(teksti) > tila)
+    fontti.setPointSizeF(fontti.pointSizeF() - 0.5);
+  if (fontti != nappi->font()) nappi->setFont(fontti);
+}
+
+// Fits the caption again whenever the layout gives the button another width.
+class Sovitus : public QObject {
+ public:
+  explicit Sovitus(QPushButton* nappi) : QObject(nappi), nappi_(nappi) {}
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override {
+    if (kohde == nappi_ && tapahtuma->type() == QEvent::Resize) sovitaFontti(nappi_);
+    return false;
+  }
+
+ private:
+  QPushButton* nappi_;
+};
+
+}  // namespace
 
 QColor vari(uint8_t r, uint8_t g, uint8_t b) { return QColor(r, g, b); }
 
@@ -50,6 +84,13 @@ void naytaNappi(QPushButton* nappi, const Nappi& malli) {
   }
   nappi->setEnabled(malli.kaytossa);
   nappi->setVisible(malli.nakyva);
+  if (nappi->property(sovitettava).toBool()) sovitaFontti(nappi);
+}
+
+void sovitaKuvateksti(QPushButton* nappi) {
+  nappi->setProperty(sovitettava, true);
+  nappi->setSizePolicy(QSizePolicy::Ignored, nappi->sizePolicy().verticalPolicy());
+  nappi->installEventFilter(new Sovitus(nappi));
 }
 
 }  // namespace ulvera::qt

@@ -43,4 +43,9 @@ QString qs(const std::string& teksti);
 // Sets a button's caption, enabled state and visibility from the model.
 void naytaNappi(QPushButton* nappi, const Nappi& malli);
 
+// The button takes the width its layout gives it, whatever its caption, and draws a
+// caption too wide for it ("Näytä sarjaottelun vastustajasi Auringon Soturit") in a
+// smaller font instead of cutting it.
+void sovitaKuvateksti(QPushButton* nappi);
+
 }  // namespace ulvera::qt
