@@ -9,5 +9,5 @@ asenna_puuttuvat
 rakenna build
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-rakenna build-sanit -DULVERA_QT=OFF -DULVERA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+rakenna build-sanit -DULVERA_QT=OFF -DULVERA_BENCH=OFF -DULVERA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-sanit --output-on-failure -j "$(nproc)"
