@@ -2,7 +2,9 @@
 // data folder, the next start of the program offers "Jatka" on the title window
 // and continues that month, and the save dialog keeps away from the autosaves.
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,35 @@ class Automaattitallennus : public QObject {
     QCOMPARE(sovellus.peli().maailma.kuukausi, 1);
     QCOMPARE(otsikkorivi(sovellus, 0), QStringLiteral(" Jäiset Jätit"));
     QCOMPARE(otsikkorivi(sovellus, 1), paivays);
+  }
+
+  // "Tallenna..." and "Avaa..." from the menu bar through the real file dialogs: the
+  // game written, changed, and read back as it was.
+  void tallennusJaAvausValikosta() {
+    Sovellus sovellus(4);
+    sovellus.kaynnista();
+    uusiPeli(sovellus);
+    auto* paa = sovellus.paaIkkuna();
+    const QString polku = QDir(kansio_).filePath(QStringLiteral("oma peli.UL5"));
+    const auto nimea = [&polku](QWidget* modaali) {
+      auto* dialogi = qobject_cast<QFileDialog*>(modaali);
+      QVERIFY(dialogi != nullptr);
+      dialogi->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(polku);
+      static_cast<QDialog*>(dialogi)->accept();
+    };
+
+    vastaaModaaleihin({nimea});
+    paa->findChild<QAction*>(QStringLiteral("save_as"))->trigger();
+    QCOMPARE(sovellus.peli().naytto.teksti, std::string{"Tilanne on talletettu."});
+    QVERIFY(QFile::exists(polku));
+    const ulvera::Joukkue tallennettu = sovellus.peli().maailma.joukkueet[1];
+
+    sovellus.peli().maailma.joukkueet[1].rahat += 12345;
+    vastaaModaaleihin({nimea});
+    paa->findChild<QAction*>(QStringLiteral("load"))->trigger();
+    QCOMPARE(sovellus.peli().naytto.teksti, std::string{"Tilanne on avattu."});
+    QVERIFY(sovellus.peli().maailma.joukkueet[1] == tallennettu);
+    QCOMPARE(otsikkorivi(sovellus, 2).contains(QString::number(tallennettu.rahat)), true);
   }
 
   // Even after the player opened an autosave by hand, "Tallenna..." starts elsewhere.
