@@ -38,6 +38,7 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
+using ulvera::qt::testi::rakennaLoitsutaistelu;
 using ulvera::qt::testi::rakennaTaistelu;
 
 const QString joukkueenNimi = QStringLiteral("Nappain Ninjat");
@@ -440,13 +441,7 @@ class Nappaimisto : public QObject {
   void taistelunKohdistusJaKohdeNuolilla() {
     Sovellus sovellus(12);
     sovellus.kaynnista();
-    sovellus.suorita([](Peli& p) {
-      rakennaTaistelu(p);
-      // The first gladiator knows "Vesivasama" (an attack for 2 mana) and has mana for it.
-      ulvera::Gladiaattori& g = p.maailma.joukkueet[1].gladiaattorit[1];
-      g.loitsut[1] = {0, 2, 90};
-      g.mana = g.mana_nyt = 20;
-    });
+    sovellus.suorita(rakennaLoitsutaistelu);
     auto* paa = sovellus.paaIkkuna();
     aktivoi(paa);
     Nappailija nappailija([](QWidget*, QWidget* kohde) { QTest::keyClick(kohde, Qt::Key_Return); });

@@ -20,6 +20,7 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
+using ulvera::qt::testi::rakennaLoitsutaistelu;
 using ulvera::qt::testi::rakennaTaistelu;
 
 // Two teams of three on the arena: team 1 human, team 2 the computer's.
@@ -70,13 +71,7 @@ class Taistelu : public QObject {
   void loitsuHeitetaanNapistaJaKohdeValitaanHahmosta() {
     Sovellus sovellus(12);
     sovellus.kaynnista();
-    sovellus.suorita([](Peli& p) {
-      rakennaTaistelu(p);
-      // The first gladiator knows "Vesivasama" (an attack for 2 mana) and has mana for it.
-      ulvera::Gladiaattori& g = p.maailma.joukkueet[1].gladiaattorit[1];
-      g.loitsut[1] = {0, 2, 90};
-      g.mana = g.mana_nyt = 20;
-    });
+    sovellus.suorita(rakennaLoitsutaistelu);
     auto* paa = sovellus.paaIkkuna();
     QApplication::setActiveWindow(paa);
     QVERIFY(QTest::qWaitForWindowActive(paa));

@@ -34,4 +34,13 @@ inline void rakennaTaistelu(Peli& peli) {
   aloitaTaistelu(peli, 1, 2);
 }
 
+// The same battle, and the player's first gladiator knows "Vesivasama" (an attack for
+// 2 mana) and has the mana for it.
+inline void rakennaLoitsutaistelu(Peli& peli) {
+  rakennaTaistelu(peli);
+  Gladiaattori& g = peli.maailma.joukkueet[1].gladiaattorit[1];
+  g.loitsut[1] = {0, 2, 90};
+  g.mana = g.mana_nyt = 20;
+}
+
 }  // namespace ulvera::qt::testi
