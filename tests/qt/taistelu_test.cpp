@@ -25,6 +25,23 @@ using ulvera::qt::testi::rakennaTaistelu;
 
 // Two teams of three on the arena: team 1 human, team 2 the computer's.
 
+// Makes the main window the active one, as the keys go there.
+bool aktivoi(QWidget* paa) {
+  QApplication::setActiveWindow(paa);
+  return QTest::qWaitForWindowActive(paa);
+}
+
+// Any message box on the way (the experience report, a god's blessing) is read and
+// closed while the returned timer lives.
+std::unique_ptr<QTimer> kuittaaViestit() {
+  auto kuittaaja = std::make_unique<QTimer>();
+  QObject::connect(kuittaaja.get(), &QTimer::timeout, [] {
+    if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
+  });
+  kuittaaja->start(10);
+  return kuittaaja;
+}
+
 }  // namespace
 
 class Taistelu : public QObject {
@@ -36,15 +53,8 @@ class Taistelu : public QObject {
     sovellus.kaynnista();
     sovellus.suorita(rakennaTaistelu);
     auto* paa = sovellus.paaIkkuna();
-    QApplication::setActiveWindow(paa);
-    QVERIFY(QTest::qWaitForWindowActive(paa));
-
-    // Any message box on the way (the experience report, a god's blessing) is read and closed.
-    QTimer kuittaaja;
-    connect(&kuittaaja, &QTimer::timeout, [] {
-      if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
-    });
-    kuittaaja.start(10);
+    QVERIFY(aktivoi(paa));
+    const auto kuittaaja = kuittaaViestit();
 
     auto* ok = paa->findChild<QPushButton*>(QStringLiteral("isonappi"));
     QVERIFY(ok->isVisible());
@@ -73,13 +83,8 @@ class Taistelu : public QObject {
     sovellus.kaynnista();
     sovellus.suorita(rakennaLoitsutaistelu);
     auto* paa = sovellus.paaIkkuna();
-    QApplication::setActiveWindow(paa);
-    QVERIFY(QTest::qWaitForWindowActive(paa));
-    QTimer kuittaaja;
-    connect(&kuittaaja, &QTimer::timeout, [] {
-      if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
-    });
-    kuittaaja.start(10);
+    QVERIFY(aktivoi(paa));
+    const auto kuittaaja = kuittaaViestit();
 
     auto& m = sovellus.peli().maailma;
     for (int i = 0; i < 20 && !(m.nykyjoukkue == 1 && m.nykyglad == 1 && !ulvera::okOdottaa(sovellus.peli())); ++i) {
