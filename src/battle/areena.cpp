@@ -8,6 +8,7 @@
 #include "calendar/otsikkorivi.h"
 #include "core/lomake.h"
 #include "core/peli.h"
+#include "ui/joukkuevarit.h"
 
 namespace ulvera {
 namespace {
@@ -86,6 +87,8 @@ void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
   const int16_t ihminen = m.joukkueet[puoli1].tietokone == 0 ? puoli1 : puoli2;
   paivitaOtsikkorivi(peli, ihminen);
   n.komennot.battlejoukkueet = m.joukkueet[puoli1].nimi.trimmattu() + " vs.\n" + m.joukkueet[puoli2].nimi.trimmattu();
+  n.areena.puolen_nimi = {m.joukkueet[puoli1].nimi.trimmattu(), m.joukkueet[puoli2].nimi.trimmattu()};
+  n.areena.puolen_vari = {joukkueenVari(m, puoli1), joukkueenVari(m, puoli2)};
   asetaPuoli(peli, 1, puoli1);
   asetaPuoli(peli, 2, puoli2);
   if (!n.lomake_nakyva || m.lomake_joukkue != ihminen) naytaLomake(peli, ihminen, 1);

@@ -5,6 +5,7 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "core/teksti.h"
+#include "ui/joukkuevarit.h"
 
 namespace ulvera {
 namespace {
@@ -38,6 +39,9 @@ void paivitaOtsikkorivi(Peli& peli, int16_t joukkue) {
   rivi.tekstit[2] = "Rahat " + luku(tiedot.rahat) + " kr";
   rivi.tekstit[3] = kuukaudenRotu(peli);
   rivi.ruudut = {otsikkorivin_ruutu, otsikkorivin_ruutu};
+  rivi.joukkue = joukkue;
+  rivi.ihminen = joukkue >= 1 && tiedot.tietokone == 0;
+  rivi.vari = joukkueenVari(peli.maailma, joukkue);
 }
 
 void paivitaOtsikkorivi(Peli& peli) {

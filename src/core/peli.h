@@ -26,7 +26,10 @@ struct Peli {
   std::string automaattikansio;
 };
 
-// Shows a text on the commentary line, replacing what was there.
-inline void naytaKommentti(Peli& peli, std::string teksti) { peli.naytto.teksti = std::move(teksti); }
+// Shows a text on the commentary line, replacing what was there; the log keeps it.
+inline void naytaKommentti(Peli& peli, std::string teksti) {
+  peli.naytto.loki.lisaa(teksti);
+  peli.naytto.teksti = std::move(teksti);
+}
 
 }  // namespace ulvera

@@ -64,6 +64,9 @@ struct Valikkotila {
 struct Otsikkorivi {
   std::array<std::string, 4> tekstit;  // team, date and round, money, race of the month
   std::array<Vari, 2> ruudut{vaaleanharmaa, vaaleanharmaa};  // the two small squares
+  int16_t joukkue = 0;  // the team the strip speaks for, 0 before a game
+  bool ihminen = false;  // a human player's team
+  Vari vari = musta;    // that team's colour
 };
 
 // fcity
@@ -141,11 +144,38 @@ struct Efektikuva {
   uint32_t naytetty = 0;
 };
 
+// What a figure's tooltip and endurance bar tell. Only the desktop view reads it,
+// so it is filled on demand (paivitaHahmotiedot) rather than by every blow.
+struct Hahmotieto {
+  std::string nimi;
+  std::string joukkue;
+  std::string rotu;
+  std::string kunto;                     // the condition word
+  std::vector<std::string> vaikutukset;  // spells in effect, with their rounds left
+  int16_t kesto_nyt = 0;
+  int16_t kesto = 0;
+  int16_t kuntoluokka = 0;  // 1 unhurt .. 5 unconscious, as the condition words go
+};
+
 // fbattle: the arena background ataustat(tausta) with the twelve figures.
+// Figures 0..5 belong to side 1, 6..11 to side 2.
 struct Areenamalli {
   int16_t tausta = 0;
   std::array<Hahmokuva, taistelupaikkoja> se{};
   std::array<Efektikuva, taistelupaikkoja> ef{};
+  std::array<std::string, 2> puolen_nimi{};  // the teams of side 1 and side 2
+  std::array<Vari, 2> puolen_vari{musta, musta};
+  std::array<Hahmotieto, taistelupaikkoja> tiedot{};
+};
+
+// Every commentary text in order, the newest last, so the view can keep a log of
+// them. A ring of the latest ones: the view catches up after each command.
+struct Kommenttiloki {
+  static constexpr std::size_t koko = 64;
+  std::array<std::string, koko> rivit{};
+  uint64_t yhteensa = 0;  // texts ever written; text n (0-based) sits at rivit[n % koko]
+
+  void lisaa(const std::string& teksti) { rivit[yhteensa++ % koko] = teksti; }
 };
 
 // One picture of the formation panel: a race portrait, or battleki.sekakuvat(0)
@@ -191,6 +221,7 @@ struct Naytto {
 
   Otsikkorivi otsikkorivi;
   std::string teksti;  // the commentary line of Frame2
+  Kommenttiloki loki;  // every text the commentary line has shown
 
   std::array<bool, 6> valikot_kaytossa{true, true, true, true, true, true};
   std::array<Valikkotila, komentoja> valikko{};

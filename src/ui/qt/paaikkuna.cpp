@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/ohjelma.h"
+#include "ui/qt/kommenttinakyma.h"
 #include "ui/qt/lomakenakyma.h"
 #include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/muodostelmanakyma.h"

@@ -27,17 +27,6 @@ class OtsikkoNakyma : public QFrame {
   std::array<QLabel*, 6> labelit_{};
 };
 
-// Frame2: the commentary line.
-class KommenttiNakyma : public QFrame {
-  Q_OBJECT
- public:
-  explicit KommenttiNakyma(QWidget* isa);
-  void nayta(const Naytto& naytto);
-
- private:
-  QLabel* teksti_;
-};
-
 // fcity: the city buttons and the board's label.
 class KaupunkiNakyma : public QFrame {
   Q_OBJECT

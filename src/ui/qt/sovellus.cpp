@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "calendar/kaupunki.h"
+#include "battle/hahmotiedot.h"
 #include "battle/muodostelma.h"
 #include "battle/vuorot.h"
 #include "core/lomake.h"
@@ -126,6 +127,7 @@ void Sovellus::paivita() {
     }
     return;
   }
+  if (naytto.paneeli == Paneeli::Areena) paivitaHahmotiedot(peli_);
   paa_->paivita(naytto);
   nimi_->paivita(naytto);
   const bool paaNakyviin = naytto.ikkuna == Ikkuna::Paa;
