@@ -233,6 +233,23 @@ void pikakierros(Peli& peli) {
   tietokoneidenVuorot(peli, vuoroAlkaa(peli));
 }
 
+void taisteleLoppuun(Peli& peli) {
+  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  bool alussa = true;
+  while (kaynnissa(peli)) {
+    if (okOdottaa(peli)) {
+      // A battle that waits for its first OK after ours has begun is the next one.
+      if (!alussa && peli.maailma.taistelu.aloitus_odottaa != 0) return;
+      taisteluOk(peli);
+    } else if (ihmisenVuoro(peli)) {
+      pikakierros(peli);
+    } else {
+      return;
+    }
+    alussa = false;
+  }
+}
+
 void hahmoaKlikattu(Peli& peli, int f) {
   int16_t joukkue = 0;
   int16_t glad = 0;

@@ -45,6 +45,10 @@ void suuntanappi(Peli& peli, int suunta);
 // shoot(2) "Pikakierros" or key P: the computer plays the rest of the round.
 void pikakierros(Peli& peli);
 
+// "Taistele loppuun" or key L: OK and quick rounds, exactly as the player would
+// press them, until this battle is decided. Stops before the next battle's first OK.
+void taisteleLoppuun(Peli& peli);
+
 // shoot(0) "Ammu" or key A.
 void ammuNappi(Peli& peli);
 

@@ -34,9 +34,13 @@ int suunta(Nappain nappain) {
 }
 
 // Battle keys act only while the battle waits for a command; while OK is shown
-// only Enter does.
+// only Enter does, and L, which presses OK itself.
 bool taistelunNappain(Peli& peli, Nappain nappain) {
   if (peli.naytto.koodi != Ruutu::Taistelu) return false;
+  if (nappain == Nappain::L) {
+    taisteleLoppuun(peli);
+    return true;
+  }
   if (okOdottaa(peli)) {
     if (nappain != Nappain::Enter) return false;
     taisteluOk(peli);

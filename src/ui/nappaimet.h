@@ -8,7 +8,7 @@ struct Peli;
 // Numero1..Numero6 are the digit keys above the letters (the keypad's digits come
 // as the keys that share their direction); Poisto is Delete or Backspace.
 enum class Nappain {
-  Esc, Enter, Vasen, Oikea, Ylos, Alas, Home, End, PageUp, PageDown, Clear, A, P,
+  Esc, Enter, Vasen, Oikea, Ylos, Alas, Home, End, PageUp, PageDown, Clear, A, P, L,
   Numero1, Numero2, Numero3, Numero4, Numero5, Numero6, Poisto
 };
 

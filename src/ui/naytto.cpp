@@ -30,6 +30,7 @@ Komentopaneeli::Komentopaneeli() {
   for (std::size_t i = 0; i < suunnat.size(); ++i) suuntanappi[i] = nappi(suunnat[i]);
   loitsinappi = Label{"Loitsi", musta, false};
   for (auto& c : casting) c.nakyva = false;
+  loppuun = nappi("Taistele loppuun");
 }
 
 Muodostelmapaneeli::Muodostelmapaneeli() {

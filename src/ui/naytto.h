@@ -120,6 +120,7 @@ struct Komentopaneeli {
   std::array<Nappi, 9> suuntanappi{};
   Label loitsinappi;
   std::array<Nappi, 4> casting{};
+  Nappi loppuun;  // "Taistele loppuun": quick rounds and OKs to the battle's end
 };
 
 // se(f): one battle figure, a race portrait on a square.

@@ -71,6 +71,7 @@ std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
     case Qt::Key_PageDown: return Nappain::PageDown;
     case Qt::Key_A: return Nappain::A;
     case Qt::Key_P: return Nappain::P;
+    case Qt::Key_L: return Nappain::L;
     case Qt::Key_Delete:
     case Qt::Key_Backspace: return Nappain::Poisto;
     default: return std::nullopt;
