@@ -52,15 +52,34 @@ std::string nimi(const Peli& peli, int16_t joukkue) {
   return peli.maailma.joukkueet[joukkue].nimi.trimmattu();
 }
 
+// The result for both sides' eyes: the loser learns it before his skill report
+// as the winner does before his bonus.
+void kerroVoittaja(Peli& peli, int16_t voittaja, int16_t haviaja, Ratkaisu ratkaisu) {
+  const std::string julistus = "Ottelun voittaja on " + nimi(peli, voittaja) + ".";
+  switch (ratkaisu) {
+    case Ratkaisu::Kaatuminen: {
+      const std::string syy = "Joukkueen " + nimi(peli, haviaja) + " gladiaattoreista yksikään ei enää pysy pystyssä.";
+      naytaKommentti(peli, "Ottelu on päättynyt! " + julistus + "\n" + syy);
+      peli.esitys.naytaViesti(syy + "\n\n" + julistus, "Ottelu on päättynyt");
+      break;
+    }
+    case Ratkaisu::Tuomarit:
+      naytaKommentti(peli, "Ottelu on päättynyt tuomarineuvoston päätöksellä. " + julistus);
+      break;
+    case Ratkaisu::Arpa: naytaKommentti(peli, "Ottelu on päättynyt arvalla. " + julistus); break;
+  }
+}
+
 }  // namespace
 
-void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja) {
+void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja, Ratkaisu ratkaisu) {
   Taistelutila& taistelu = peli.maailma.taistelu;
   toimijanKehys(peli, false);
   taistelu.voittaja = voittaja;
   taistelu.haviaja = haviaja;
   taistelu.pikakierros = 0;
   peli.naytto.komennot.isonappi.nakyva = false;
+  kerroVoittaja(peli, voittaja, haviaja, ratkaisu);
   // On a match day the result is recorded at once and the day goes on, up to the
   // next battle's first OK or the month end.
   taistelunTulos(peli, voittaja, haviaja);
@@ -86,7 +105,7 @@ void kierrosrajaTaynna(Peli& peli) {
   const int16_t voittaja = eka_voittaa ? eka : toka;
   const int16_t haviaja = eka_voittaa ? toka : eka;
   peli.esitys.naytaViesti(teksti + "\n\nOttelun voittaja on " + nimi(peli, voittaja) + ".");
-  taisteluVoitettu(peli, voittaja, haviaja);
+  taisteluVoitettu(peli, voittaja, haviaja, eka_kone || toka_kone ? Ratkaisu::Tuomarit : Ratkaisu::Arpa);
 }
 
 void ottelunJalkeen(Peli& peli, int16_t voittaja, int16_t haviaja) {

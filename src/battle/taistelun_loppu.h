@@ -8,9 +8,13 @@ namespace ulvera {
 
 struct Peli;
 
-// The battle is decided: the winner and loser are recorded in the battle state for
-// the match day, and the battle takes no more commands.
-void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja);
+// How a battle was decided.
+enum class Ratkaisu { Kaatuminen, Tuomarit, Arpa };
+
+// The battle is decided: the commentary names the winner and how (a knock-out also
+// in a box, as the jury and the lot have theirs), the winner and loser are recorded
+// in the battle state for the match day, and the battle takes no more commands.
+void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja, Ratkaisu ratkaisu = Ratkaisu::Kaatuminen);
 
 // Round limit reached: the computer team wins by the jury's decision, between two
 // human teams a lot decides. Shows the message and ends the battle.

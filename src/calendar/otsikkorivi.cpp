@@ -51,4 +51,9 @@ void paivitaOtsikkorivi(Peli& peli) {
   paivitaOtsikkorivi(peli, joukkue);
 }
 
+void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti) {
+  paivitaOtsikkorivi(peli, joukkue);
+  peli.esitys.naytaViesti(teksti, peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)].nimi.trimmattu());
+}
+
 }  // namespace ulvera

@@ -3,6 +3,7 @@
 // round), the money and the race of the month.
 
 #include <cstdint>
+#include <string>
 
 #include "core/vakiot.h"
 
@@ -19,5 +20,10 @@ void paivitaOtsikkorivi(Peli& peli, int16_t joukkue);
 // Rewrites the header for the current team; during a battle for its human side
 // (the acting team when both sides are human).
 void paivitaOtsikkorivi(Peli& peli);
+
+// A message that belongs to one team: shown under that team's header and titled
+// with its name, so in a hot seat nobody reads it as his own. The header stays
+// with that team; the caller puts it back where it belongs.
+void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti);
 
 }  // namespace ulvera

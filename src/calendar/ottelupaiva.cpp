@@ -153,8 +153,10 @@ bool pelaaIhmisottelu(Peli& peli, const Ottelu& o) {
   if (k1 && k2) {
     ottelujaLisaa(m, o.puoli1);
     ottelujaLisaa(m, o.puoli2);
-    lipputulot(peli, o.puoli1, o.puoli2);
+    // The arena first, so the ticket income is read over this battle, not over the
+    // screen the previous team left behind. Neither step rolls a die.
     aloitaTaistelu(peli, o.puoli1, o.puoli2);
+    lipputulot(peli, o.puoli1, o.puoli2);
     return true;
   }
   int16_t voittaja = k1 ? o.puoli1 : o.puoli2;

@@ -120,7 +120,7 @@ int32_t lipputulojenPohja(const Maailma& m, int taistelijoita, int16_t a, int16_
 void kerroLipputulot(Peli& peli, int16_t t, int32_t tulot) {
   const Joukkue& joukkue = peli.maailma.joukkueet[t];
   if (joukkue.tietokone != 0) return;
-  peli.esitys.naytaViesti("Joukkue " + joukkue.nimi.trimmattu() + " saa lipputuloja" + muunna(tulot) + " kultarahaa.");
+  naytaJoukkueenViesti(peli, t, "Joukkue " + joukkue.nimi.trimmattu() + " saa lipputuloja" + muunna(tulot) + " kultarahaa.");
   paivitaOtsikkorivi(peli);
 }
 

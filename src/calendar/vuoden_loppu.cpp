@@ -34,9 +34,10 @@ void palkitseKaataja(Peli& peli, int16_t joukkue, int16_t paikka) {
   Joukkue& j = peli.maailma.joukkueet[joukkue];
   j.rahat += kaatajan_palkkio;
   if (j.tietokone != 0) return;
-  peli.esitys.naytaViesti("Vuoden kovin kaataja on kaikkien pelkäämä " + j.gladiaattorit[paikka].nimi.trimmattu() +
-                          "." + "\n" + "Johtoporras RIEMASTUU kuullessaan tästä ja antaa sinulle" +
-                          muunna(kaatajan_palkkio) + " kultarahan bonuksen.");
+  naytaJoukkueenViesti(peli, joukkue,
+                       "Vuoden kovin kaataja on kaikkien pelkäämä " + j.gladiaattorit[paikka].nimi.trimmattu() + "." +
+                           "\n" + "Johtoporras RIEMASTUU kuullessaan tästä ja antaa sinulle" +
+                           muunna(kaatajan_palkkio) + " kultarahan bonuksen.");
   johtoporrasMuutos(j, kaatajan_ilo);
   moraalimuutos(peli, joukkue, paikka, kaatajan_moraali);
 }
