@@ -44,7 +44,7 @@ bool vaihtoSallittu(const Peli& peli) {
 std::optional<std::string> kysyJoukkueenNimi(Peli& peli, std::string oletus) {
   const std::string kehote = std::string{"Kirjoita joukkueesi uusi nimi."} + "\n\n" + "(Max. 16 merkkiä.)";
   for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus);
+    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus, nimen_pituus);
     // Blanks alone would store an invisible name: the same as no answer.
     if (trimmaa(vastaus).empty()) return std::nullopt;
     std::string nimi = katkaise(vastaus, nimen_pituus);

@@ -92,7 +92,7 @@ std::optional<std::string> kysyJoukkueenNimi(Peli& peli, int pelaaja) {
   const std::string kehote =
       "Kirjoita" + muunna(pelaaja) + ". pelaajan joukkueen nimi." + "\n\n" + "(Max. 16 merkkiä.)";
   for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), "");
+    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), "", nimen_pituus);
     if (vastaus.empty()) return std::nullopt;
     std::string nimi = katkaise(vastaus, nimen_pituus);
     if (decltype(Joukkue::nimi)::voiTallentaa(nimi)) return nimi;

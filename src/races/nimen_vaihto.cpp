@@ -18,7 +18,7 @@ constexpr int nimen_pituus = 20;
 std::optional<std::string> kysyNimi(Peli& peli, std::string oletus) {
   const std::string kehote = std::string{"Kirjoita uusi nimi."} + "\n\n" + "(Max. 20 merkkiä.)";
   for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus);
+    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus, nimen_pituus);
     // Blanks alone would store an invisible name: the same as no answer.
     if (trimmaa(vastaus).empty()) return std::nullopt;
     std::string nimi = katkaise(vastaus, nimen_pituus);

@@ -4,6 +4,7 @@
 // tests and the simulator with a scripted stand-in.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,9 +26,10 @@ class Esitys {
   virtual void naytaViesti(const std::string& teksti, const std::string& otsikko = {}) = 0;
   // Yes/No question with the question icon; true for Yes.
   virtual bool kysy(const std::string& teksti, const std::string& otsikko = {}) = 0;
-  // Input box; the empty text when cancelled.
+  // Input box; the empty text when cancelled. The box takes at most `enintaan`
+  // characters (not bytes), none when 0, so a name stops where its prompt says.
   virtual std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
-                                 const std::string& oletus) = 0;
+                                 const std::string& oletus, std::size_t enintaan = 0) = 0;
   // Choice dialog: 1..4 for the options (empty captions are hidden), 5 for the last
   // button, which reads "Peruuta" unless the caller names it otherwise.
   virtual int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,

@@ -26,10 +26,12 @@ bool SkriptattuEsitys::kysy(const std::string& teksti, const std::string& otsikk
   return seuraava(kyllaEi, false);
 }
 
+// The answer stops at the box's limit, as the player's typing would.
 std::string SkriptattuEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko,
-                                         const std::string&) {
-  tapahtumat.push_back({Laji::Tekstikysely, kehote, otsikko});
-  return seuraava(tekstit, std::string{});
+                                         const std::string&, std::size_t enintaan) {
+  tapahtumat.push_back({Laji::Tekstikysely, kehote, otsikko, enintaan});
+  const std::string vastaus = seuraava(tekstit, std::string{});
+  return enintaan > 0 ? katkaise(vastaus, static_cast<int>(enintaan)) : vastaus;
 }
 
 int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,

@@ -2,6 +2,7 @@
 // A presentation without windows: answers questions from queues and records
 // everything it was asked to show. Used by the tests and the headless simulator.
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ class SkriptattuEsitys : public Esitys {
     Laji laji;
     std::string teksti;
     std::string otsikko;
+    std::size_t enintaan = 0;  // an input box's limit in characters, 0 for none
   };
 
   // Answers, taken in order. An unanswered question gets No, "", "Peruuta" or
@@ -35,7 +37,7 @@ class SkriptattuEsitys : public Esitys {
   void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
   bool kysy(const std::string& teksti, const std::string& otsikko) override;
   std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
-                         const std::string& oletus) override;
+                         const std::string& oletus, std::size_t enintaan = 0) override;
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;

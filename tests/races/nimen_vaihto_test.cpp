@@ -15,9 +15,10 @@ using Laji = SkriptattuEsitys::Laji;
 class OletuksetMuistava : public SkriptattuEsitys {
  public:
   std::vector<std::string> oletukset;
-  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus) override {
+  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
+                         std::size_t enintaan) override {
     oletukset.push_back(oletus);
-    return SkriptattuEsitys::kysyTeksti(kehote, otsikko, oletus);
+    return SkriptattuEsitys::kysyTeksti(kehote, otsikko, oletus, enintaan);
   }
 };
 

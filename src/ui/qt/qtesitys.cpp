@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -52,6 +53,14 @@ QtEsitys::~QtEsitys() = default;
 
 void QtEsitys::asetaIsanta(QWidget* isanta) { isanta_ = isanta; }
 
+void QtEsitys::asetaNimiIkkuna(QWidget* nimiIkkuna) { nimiIkkuna_ = nimiIkkuna; }
+
+// Called after the redraw, which has shown the window the model asks for.
+QWidget* QtEsitys::nakyvaIkkuna() const {
+  const bool paaNakyy = isanta_ != nullptr && isanta_->isVisible();
+  return !paaNakyy && nimiIkkuna_ != nullptr && nimiIkkuna_->isVisible() ? nimiIkkuna_ : isanta_;
+}
+
 void QtEsitys::asetaAutomaattikansio(const QString& kansio) { automaattikansio_ = kansio; }
 
 // The dialogs start where the player last chose a file; the save dialog never in
@@ -63,14 +72,14 @@ QString QtEsitys::aloituskansio(bool tallennus) const {
 
 void QtEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko) {
   paivita_();
-  QMessageBox laatikko(QMessageBox::NoIcon, otsikkoTai(otsikko), qs(teksti), QMessageBox::Ok, isanta_);
+  QMessageBox laatikko(QMessageBox::NoIcon, otsikkoTai(otsikko), qs(teksti), QMessageBox::Ok, nakyvaIkkuna());
   laatikko.exec();
 }
 
 bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
   paivita_();
   QMessageBox laatikko(QMessageBox::Question, otsikkoTai(otsikko), qs(teksti),
-                       QMessageBox::Yes | QMessageBox::No, isanta_);
+                       QMessageBox::Yes | QMessageBox::No, nakyvaIkkuna());
   laatikko.button(QMessageBox::Yes)->setText(QStringLiteral("&Kyllä"));
   laatikko.button(QMessageBox::No)->setText(QStringLiteral("&Ei"));
   // Enter says yes, Esc no.
@@ -79,11 +88,17 @@ bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
   return laatikko.exec() == QMessageBox::Yes;
 }
 
-std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus) {
+std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
+                                 std::size_t enintaan) {
   paivita_();
-  QInputDialog dialogi(isanta_);
+  QInputDialog dialogi(nakyvaIkkuna());
   dialogi.setWindowTitle(otsikkoTai(otsikko));
   dialogi.setLabelText(qs(kehote));
+  dialogi.setInputMode(QInputDialog::TextInput);
+  // The limit first, so a longer default is cut the same way as typing.
+  if (auto* rivi = dialogi.findChild<QLineEdit*>(); rivi != nullptr && enintaan > 0) {
+    rivi->setMaxLength(static_cast<int>(enintaan));
+  }
   dialogi.setTextValue(qs(oletus));
   dialogi.setOkButtonText(QStringLiteral("OK"));
   dialogi.setCancelButtonText(QStringLiteral("Peruuta"));
@@ -94,9 +109,12 @@ std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& o
 int QtEsitys::valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
                       const std::string& viimeinen) {
   paivita_();
-  Valintaikkuna ikkuna(isanta_);
-  // The dialog covers the city panel, as large as it is.
-  if (const QWidget* kaupunki = isanta_ != nullptr ? isanta_->findChild<QWidget*>(QStringLiteral("fcity")) : nullptr) {
+  QWidget* isa = nakyvaIkkuna();
+  Valintaikkuna ikkuna(isa);
+  // Over the main window the dialog covers the city panel, as large as it is.
+  const QWidget* kaupunki =
+      isa != nullptr && isa == isanta_ ? isa->findChild<QWidget*>(QStringLiteral("fcity")) : nullptr;
+  if (kaupunki != nullptr) {
     const QWidget* paikka = kaupunki->isVisible() ? kaupunki : kaupunki->parentWidget();
     ikkuna.setFixedSize(paikka->size());
     ikkuna.move(paikka->mapToGlobal(QPoint(0, 0)));
@@ -106,19 +124,19 @@ int QtEsitys::valitse(const std::string& otsikko, const std::array<std::string, 
 
 void QtEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) {
   paivita_();
-  Tekstisivu sivu(isanta_);
+  Tekstisivu sivu(nakyvaIkkuna());
   sivu.nayta(qs(teksti), qs(otsikko));
 }
 
 void QtEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
   paivita_();
-  Cupikkuna ikkuna(isanta_);
+  Cupikkuna ikkuna(nakyvaIkkuna());
   ikkuna.nayta(nimet, qs(otsikko));
 }
 
 std::optional<std::string> QtEsitys::tiedostodialogi(const Tiedostokysely& kysely, bool tallennus) {
   paivita_();
-  QFileDialog dialogi(isanta_, qs(kysely.otsikko), aloituskansio(tallennus));
+  QFileDialog dialogi(nakyvaIkkuna(), qs(kysely.otsikko), aloituskansio(tallennus));
   dialogi.setNameFilter(qtSuodatin(kysely.suodatin));
   dialogi.setDefaultSuffix(qs(kysely.oletuspaate));
   dialogi.setAcceptMode(tallennus ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -139,7 +157,7 @@ std::optional<std::string> QtEsitys::tallennaTiedosto(const Tiedostokysely& kyse
 
 void QtEsitys::naytaOhje() {
   paivita_();
-  Ohjeikkuna ohje(isanta_);
+  Ohjeikkuna ohje(nakyvaIkkuna());
   ohje.exec();
 }
 

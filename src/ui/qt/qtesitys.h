@@ -20,15 +20,17 @@ class QtEsitys : public Esitys {
   explicit QtEsitys(std::function<void()> paivita);
   ~QtEsitys() override;
 
-  // The window the dialogs belong to.
+  // The windows the dialogs belong to: the main window, and the title window that
+  // stands in its place before a game. A dialog opens centred over the one shown.
   void asetaIsanta(QWidget* isanta);
+  void asetaNimiIkkuna(QWidget* nimiIkkuna);
   // The month starts' autosave folder, where the save dialog never starts.
   void asetaAutomaattikansio(const QString& kansio);
 
   void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
   bool kysy(const std::string& teksti, const std::string& otsikko) override;
   std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
-                         const std::string& oletus) override;
+                         const std::string& oletus, std::size_t enintaan = 0) override;
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
@@ -41,9 +43,11 @@ class QtEsitys : public Esitys {
  private:
   std::optional<std::string> tiedostodialogi(const Tiedostokysely& kysely, bool tallennus);
   QString aloituskansio(bool tallennus) const;
+  QWidget* nakyvaIkkuna() const;
 
   std::function<void()> paivita_;
   QWidget* isanta_ = nullptr;
+  QWidget* nimiIkkuna_ = nullptr;
   QString kansio_;  // the folder of the file the player chose last
   QString automaattikansio_;
   int odotustaso_ = 0;
