@@ -55,7 +55,10 @@ bool kansioValmiina(const fs::path& kansio) {
 void automaattitallennus(Peli& peli) {
   if (peli.automaattikansio.empty() || !voiTallentaa(peli)) return;
   const fs::path kansio = tiedostopolku(peli.automaattikansio);
-  if (kansioValmiina(kansio) && tallennaPolkuun(peli.maailma, utf8Polku(seuraavaTiedosto(kansio)))) return;
+  if (kansioValmiina(kansio) && tallennaPolkuun(peli.maailma, utf8Polku(seuraavaTiedosto(kansio)))) {
+    merkitseTallennetuksi(peli);
+    return;
+  }
   naytaKommentti(peli, "Automaattinen tallennus epäonnistui.");
 }
 

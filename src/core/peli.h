@@ -3,7 +3,9 @@
 // the player. The rules are free functions over Peli&.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/luettelot.h"
 #include "core/maailma.h"
@@ -24,6 +26,8 @@ struct Peli {
   Naytto naytto;
   // Folder of the month starts' autosaves, UTF-8; empty: no autosave (tests, simulator).
   std::string automaattikansio;
+  // The save file's bytes as last saved, autosaved or loaded; nothing since a new game.
+  std::optional<std::vector<uint8_t>> tallennettu;
 };
 
 // Shows a text on the commentary line, replacing what was there; the log keeps it.

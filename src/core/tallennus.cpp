@@ -110,6 +110,19 @@ bool tallennaPolkuun(Maailma& maailma, const std::string& polku) {
   return kirjoitaTallennus(polku, koodaaTallennus(maailma));
 }
 
+Tallennusdata tallennuskuva(const Maailma& maailma) {
+  Maailma kopio = maailma;
+  paivitaKaikkienAikojen(kopio);
+  tallennaCuppolku(kopio);
+  return koodaaTallennus(kopio);
+}
+
+void merkitseTallennetuksi(Peli& peli) { peli.tallennettu = tallennuskuva(peli.maailma); }
+
+bool tallentamattomiaMuutoksia(const Peli& peli) {
+  return peli.maailma.kaynnissa && (!peli.tallennettu || *peli.tallennettu != tallennuskuva(peli.maailma));
+}
+
 // The file's derived parts are brought up to date only once a file was named, so a
 // cancelled dialog leaves the game exactly as it was.
 void tallenna(Peli& peli) {
@@ -119,7 +132,10 @@ void tallenna(Peli& peli) {
   peli.esitys.odotuskursori(true);
   const bool onnistui = tallennaPolkuun(peli.maailma, *polku);
   peli.esitys.odotuskursori(false);
-  if (onnistui) return naytaKommentti(peli, "Tilanne on talletettu.");
+  if (onnistui) {
+    merkitseTallennetuksi(peli);
+    return naytaKommentti(peli, "Tilanne on talletettu.");
+  }
   peli.esitys.naytaViesti("Tiedoston tallennuksessa tapahtui virhe!");
   naytaKommentti(peli, "Tilannetta ei talletettu.");
 }
@@ -146,6 +162,7 @@ bool avaaPolusta(Peli& peli, const std::string& polku) {
   rakennaJohdetut(*uusi);
   peli.maailma = std::move(*uusi);
   naytaAvattuPeli(peli);
+  merkitseTallennetuksi(peli);
   return true;
 }
 

@@ -34,6 +34,16 @@ bool avaa(Peli& peli);
 // The same load from a path the player already named (a file given to the program).
 bool avaaPolusta(Peli& peli, const std::string& polku);
 
+// The bytes a save of the game would write now; the game itself is not touched.
+Tallennusdata tallennuskuva(const Maailma& maailma);
+
+// The game as it now stands counts as saved (after a save, an autosave or a load).
+void merkitseTallennetuksi(Peli& peli);
+
+// A game runs and a save would now write something else than the last save,
+// autosave or load did: quitting would lose it.
+bool tallentamattomiaMuutoksia(const Peli& peli);
+
 // The file's whole content; nothing when it cannot be read.
 std::optional<Tallennusdata> lueTallennus(const std::string& polku);
 

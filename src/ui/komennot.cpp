@@ -24,6 +24,10 @@
 namespace ulvera {
 namespace {
 
+// Asked only when quitting would lose something since the last save.
+constexpr const char* lopetuskysymys =
+    "Peliä ei ole tallennettu viimeisten muutosten jälkeen.\n\nHaluatko varmasti lopettaa?";
+
 constexpr std::array vaikeudet = {Komento::VaikeusHelppo, Komento::VaikeusNormaali, Komento::VaikeusVaikea,
                                   Komento::VaikeusMahdoton};
 
@@ -161,6 +165,7 @@ void valikkokomento(Peli& peli, Komento komento) {
       return asetaVaikeus(peli, vaikeus_mahdoton);
     case Komento::Lopeta:
       lepotila(peli);
+      if (tallentamattomiaMuutoksia(peli) && !peli.esitys.kysy(lopetuskysymys)) return;
       peli.naytto.ohjelma_loppuu = true;
       return;
     case Komento::Ohje:

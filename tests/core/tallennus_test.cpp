@@ -270,3 +270,52 @@ TEST_F(Tallennus, ValikonKautta) {
 
 }  // namespace
 }  // namespace ulvera
+
+namespace ulvera {
+namespace {
+
+// "Lopeta" asks only when quitting would lose something since the last save, load
+// or autosave; "Ei" keeps the game running.
+TEST_F(Tallennus, LopetaKysyyVainTallentamattomista) {
+  struct Tapaus {
+    const char* nimi;
+    std::function<void()> ennen;
+    bool kysyy;
+  };
+  const auto tallenna = [this] { tallennaTiedostoon(polku); };
+  const auto muuta = [this] { peli.maailma.joukkueet[1].rahat += 1; };
+  const std::vector<Tapaus> tapaukset = {
+      {"uusi peli, ei tallennettu", [] {}, true},
+      {"juuri tallennettu", tallenna, false},
+      {"tallennettu ja rahaa muutettu", [&] { tallenna(); muuta(); }, true},
+      {"juuri avattu",
+       [&] {
+         tallenna();
+         muuta();
+         esitys.tiedostot.push_back(polku);
+         avaa(peli);
+       },
+       false},
+  };
+  pelaa();
+  for (const auto& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.nimi);
+    tapaus.ennen();
+    esitys.tapahtumat.clear();
+    esitys.kyllaEi = {false};
+    valikkokomento(peli, Komento::Lopeta);
+    EXPECT_EQ(esitys.tekstitLajia(Laji::Kysymys).size(), tapaus.kysyy ? 1U : 0U);
+    EXPECT_EQ(peli.naytto.ohjelma_loppuu, !tapaus.kysyy);  // "Ei" keeps the game
+    peli.naytto.ohjelma_loppuu = false;
+    esitys.kyllaEi.clear();
+  }
+}
+
+TEST_F(Tallennus, LopetaIlmanPeliaEiKysy) {
+  valikkokomento(peli, Komento::Lopeta);
+  EXPECT_TRUE(esitys.tekstitLajia(Laji::Kysymys).empty());
+  EXPECT_TRUE(peli.naytto.ohjelma_loppuu);
+}
+
+}  // namespace
+}  // namespace ulvera
