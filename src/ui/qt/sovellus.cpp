@@ -76,6 +76,7 @@ void Sovellus::kytke() {
     if (i == 0) suorita(ammuNappi);
     if (i == 2) suorita(pikakierros);
   });
+  connect(taistelu->komennot(), &KomentoNakyma::loppuun, this, [this] { suorita(taisteleLoppuun); });
   MuodostelmaNakyma* muodostelma = paa_->muodostelma();
   connect(muodostelma, &MuodostelmaNakyma::paikalle, this,
           [this](int paikka, int lahde) { suorita([=](Peli& p) { pudotaPaikalle(p, paikka, lahde); }); });
