@@ -56,7 +56,46 @@ void piirraPenkki(Peli& peli) {
     kuva.kaytossa = saatavilla(g);
     kuva.ruksi = !kuva.kaytossa;
     kuva.kohdistettu = i == peli.naytto.muodostelma.valinta;
+    kuva.sijoitettu = muodostelmapaikka(j, static_cast<int16_t>(i));
   }
+}
+
+bool onSlot(const Joukkue& j, int slot) { return slot >= 1 && slot <= j.lkm; }
+
+int16_t valitunPaikka(Peli& peli) {
+  const int16_t valinta = peli.naytto.muodostelma.valinta;
+  return onSlot(nykyinen(peli), valinta) ? muodostelmapaikka(nykyinen(peli), valinta) : int16_t{0};
+}
+
+// The line under the bench: how the panel is used, or what the next click does with
+// the one picked up.
+void paivitaOhje(Peli& peli) {
+  Muodostelmapaneeli& fosa = peli.naytto.muodostelma;
+  const Joukkue& j = nykyinen(peli);
+  if (!fosa.nostettu || !onSlot(j, fosa.valinta)) {
+    fosa.ohje =
+        "Valitse gladiaattori napsauttamalla ja napsauta sitten paikkaa – tai raahaa. Numeronäppäimet 1–6 "
+        "asettavat valitun, Delete poistaa.";
+    return;
+  }
+  fosa.ohje = j.gladiaattorit[static_cast<std::size_t>(fosa.valinta)].nimi.trimmattu() +
+              " on valittu: napsauta paikkaa, jolle hän asettuu.";
+  if (valitunPaikka(peli) != 0) fosa.ohje += " Penkin napsautus poistaa hänet muodostelmasta.";
+}
+
+// Bench, places and the line under them, after anything that changes them.
+void piirraKaikki(Peli& peli) {
+  piirraPenkki(peli);
+  piirraPaikat(peli);
+  paivitaOhje(peli);
+}
+
+// The chosen one is framed; the own team's sheet follows as a click on his portrait
+// would. While the opponent is on the sheet the sheet stays his.
+void valitse(Peli& peli, int slot) {
+  peli.naytto.muodostelma.valinta = static_cast<int16_t>(slot);
+  piirraKaikki(peli);
+  if (peli.maailma.katseltava == 0) hkuvaa(peli, static_cast<int16_t>(slot));
 }
 
 void paivitaPalkkalabel(Peli& peli) {
@@ -87,13 +126,13 @@ void vaihdaVastustajanNakyma(Peli& peli) {
 
 void tyhjennaNappi(Peli& peli) {
   tyhjennaMuodostelma(nykyinen(peli));
-  piirraPaikat(peli);
+  piirraKaikki(peli);
   paivitaPalkkalabel(peli);
 }
 
 void automaattinenNappi(Peli& peli) {
   automaattinenMuodostelma(peli, peli.maailma.nykyjoukkue, taistelijoitaKuukaudessa(peli.maailma.kuukausi));
-  piirraPaikat(peli);
+  piirraKaikki(peli);
   paivitaPalkkalabel(peli);
 }
 
@@ -176,8 +215,8 @@ void avaaMuodostelma(Peli& peli, int16_t joukkue) {
   m.nykyjoukkue = joukkue;
   tyhjennaMuodostelma(m.joukkueet[joukkue]);
   peli.naytto.muodostelma.valinta = m.joukkueet[joukkue].lkm > 0 ? int16_t{1} : int16_t{0};
-  piirraPenkki(peli);
-  piirraPaikat(peli);
+  peli.naytto.muodostelma.nostettu = false;
+  piirraKaikki(peli);
   Naytto& n = peli.naytto;
   Muodostelmapaneeli& fosa = n.muodostelma;
   n.koodi = Ruutu::Muodostelma;
@@ -212,11 +251,10 @@ void pudotaPaikalle(Peli& peli, int paikka, int lahde) {
     const auto q = static_cast<std::size_t>(lahde - paikan_tunniste);
     if (muodostelma[q] == 0) return;  // an empty place cannot be dragged
     std::swap(muodostelma[p], muodostelma[q]);
-    piirraPaikka(peli, static_cast<int>(q));
   } else {
     return;
   }
-  piirraPaikka(peli, paikka);
+  piirraKaikki(peli);
   paivitaPalkkalabel(peli);
 }
 
@@ -228,7 +266,7 @@ void pudotaPenkille(Peli& peli, int lahde) {
     int16_t& paikalla = j.muodostelma[static_cast<std::size_t>(q)];
     if (paikalla != 0) j.gladiaattorit[static_cast<std::size_t>(paikalla)].valittu = 0;
     paikalla = 0;
-    piirraPaikka(peli, q);
+    piirraKaikki(peli);
   }
   paivitaPalkkalabel(peli);
 }
@@ -236,27 +274,48 @@ void pudotaPenkille(Peli& peli, int lahde) {
 void siirraPenkinValintaa(Peli& peli, int suunta) {
   const int lkm = nykyinen(peli).lkm;
   if (!paneeliAuki(peli) || lkm < 1) return;
-  int16_t& valinta = peli.naytto.muodostelma.valinta;
-  valinta = static_cast<int16_t>(std::clamp(valinta + suunta, 1, lkm));
-  piirraPenkki(peli);
-  piirraPaikat(peli);
-  // While the opponent is on the sheet the sheet stays his.
-  if (peli.maailma.katseltava == 0) hkuvaa(peli, valinta);
+  valitse(peli, std::clamp(peli.naytto.muodostelma.valinta + suunta, 1, lkm));
+}
+
+void valitsePenkilta(Peli& peli, int slot) {
+  if (!paneeliAuki(peli) || !onSlot(nykyinen(peli), slot)) return;
+  peli.naytto.muodostelma.nostettu = true;
+  valitse(peli, slot);
 }
 
 void asetaValittuPaikalle(Peli& peli, int paikka) {
   if (!paneeliAuki(peli)) return;
   const int16_t valinta = peli.naytto.muodostelma.valinta;
   if (valinta < 1) return;
-  const int16_t oma = muodostelmapaikka(nykyinen(peli), valinta);
+  peli.naytto.muodostelma.nostettu = false;
+  const int16_t oma = valitunPaikka(peli);
   pudotaPaikalle(peli, paikka, oma != 0 ? oma + paikan_tunniste : valinta);
+  paivitaOhje(peli);
 }
 
 void poistaValittuPaikalta(Peli& peli) {
   if (!paneeliAuki(peli)) return;
-  const int16_t valinta = peli.naytto.muodostelma.valinta;
-  const int16_t oma = valinta < 1 ? int16_t{0} : muodostelmapaikka(nykyinen(peli), valinta);
+  peli.naytto.muodostelma.nostettu = false;
+  const int16_t oma = valitunPaikka(peli);
   if (oma != 0) pudotaPenkille(peli, oma + paikan_tunniste);
+  paivitaOhje(peli);
+}
+
+void napsautaPenkkia(Peli& peli, int slot) {
+  if (!paneeliAuki(peli)) return;
+  const Muodostelmapaneeli& fosa = peli.naytto.muodostelma;
+  const bool omaKuva = slot == fosa.valinta || !onSlot(nykyinen(peli), slot);
+  if (fosa.nostettu && omaKuva && valitunPaikka(peli) != 0) return poistaValittuPaikalta(peli);
+  if (onSlot(nykyinen(peli), slot)) return valitsePenkilta(peli, slot);
+  peli.naytto.muodostelma.nostettu = false;
+  paivitaOhje(peli);
+}
+
+void napsautaPaikkaa(Peli& peli, int paikka) {
+  if (!paneeliAuki(peli) || !onPaikka(paikka)) return;
+  const int16_t paikalla = nykyinen(peli).muodostelma[static_cast<std::size_t>(paikka)];
+  if (peli.naytto.muodostelma.nostettu || paikalla == 0) return asetaValittuPaikalle(peli, paikka);
+  valitsePenkilta(peli, paikalla);
 }
 
 void fosaNappi(Peli& peli, int i) {

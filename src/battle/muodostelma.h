@@ -57,6 +57,21 @@ void asetaValittuPaikalle(Peli& peli, int paikka);
 // Delete: the drop of the chosen one's place on the bench; nothing when he stands on none.
 void poistaValittuPaikalta(Peli& peli);
 
+// The mouse's way to the same drops: a click picks a gladiator up (fosa.nostettu)
+// and the next click on a place puts him there. A drag is no click.
+
+// Chooses bench slot 1..lkm as the keys would and picks him up.
+void valitsePenkilta(Peli& peli, int slot);
+
+// A click on bench picture 1..9, or 0 for the bench around them: the one picked up
+// from a place goes back to the bench when his own picture or the bench is clicked;
+// any other gladiator's picture chooses and picks up him.
+void napsautaPenkkia(Peli& peli, int slot);
+
+// A click on place 1..6: the key of the place when someone is picked up or the place
+// is empty; otherwise the one standing there is chosen and picked up.
+void napsautaPaikkaa(Peli& peli, int paikka);
+
 // fosa_nappi(0..3): back to the city, the opponent's team, clear, automatic formation.
 void fosaNappi(Peli& peli, int i);
 

@@ -29,6 +29,11 @@ Nappi& valintanappi(Peli& peli, int ominaisuus) {
   return peli.naytto.koulu.advbutton[static_cast<std::size_t>(ominaisuus + ensimmainen_valinta - 1)];
 }
 
+// The price shown beside a choice, so it is known before the click.
+std::string& valinnanHinta(Peli& peli, int ominaisuus) {
+  return peli.naytto.koulu.hinnat[static_cast<std::size_t>(ominaisuus + ensimmainen_valinta - 1)];
+}
+
 bool onKoulutettava(const Joukkue& j, int16_t glad) { return glad >= 1 && glad <= j.lkm; }
 
 // The refusals that come before the price: a hero, an injury, the race maximum.
@@ -80,6 +85,7 @@ void koulutaNykyinen(Peli& peli, int ominaisuus) {
 
 void poistuKoulusta(Peli& peli) {
   peli.naytto.koulu.advbutton.resize(poistumisnappi + 1);
+  peli.naytto.koulu.hinnat.clear();
   naytaKaupunki(peli);
 }
 
@@ -104,12 +110,20 @@ void avaaKoulu(Peli& peli) {
 }
 
 void paivitaKoulunNapit(Peli& peli) {
-  if (peli.naytto.koulu.advbutton.size() < ensimmainen_valinta + ominaisuuksia) return;
+  Koulupaneeli& koulu = peli.naytto.koulu;
+  if (koulu.advbutton.size() < ensimmainen_valinta + ominaisuuksia) return;
   const Maailma& m = peli.maailma;
   const Joukkue& j = m.joukkueet[m.nykyjoukkue];
+  koulu.hinnat.assign(koulu.advbutton.size(), "");
+  if (!onKoulutettava(j, m.nykyglad)) {
+    for (int ominaisuus = 1; ominaisuus <= ominaisuuksia; ++ominaisuus) valintanappi(peli, ominaisuus).kaytossa = false;
+    return;
+  }
+  const Gladiaattori& g = j.gladiaattorit[m.nykyglad];
   for (int ominaisuus = 1; ominaisuus <= ominaisuuksia; ++ominaisuus) {
-    valintanappi(peli, ominaisuus).kaytossa =
-        onKoulutettava(j, m.nykyglad) && alleRodunMaksimin(peli.luettelot, j.gladiaattorit[m.nykyglad], ominaisuus);
+    const bool alle = alleRodunMaksimin(peli.luettelot, g, ominaisuus);
+    valintanappi(peli, ominaisuus).kaytossa = alle;
+    valinnanHinta(peli, ominaisuus) = alle ? luku(koulutuksenHinta(g, ominaisuus)) + " kr" : "rodun maksimi";
   }
 }
 

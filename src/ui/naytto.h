@@ -87,6 +87,7 @@ struct Listapaneeli {
 // fadv: the school's choices; advbutton(0) is the way out.
 struct Koulupaneeli {
   std::vector<Nappi> advbutton;
+  std::vector<std::string> hinnat;  // beside advbutton(i): what the choice costs now, "" for none
 };
 
 // One portrait hkuvat(i) of the sheet.
@@ -186,7 +187,8 @@ struct Muodostelmakuva {
   int16_t rotu = 0;
   bool kaytossa = false;     // enabled and draggable
   bool ruksi = false;        // unavailable: two red lines across
-  bool kohdistettu = false;  // the keyboard's chosen gladiator, framed on the bench and on his place
+  bool kohdistettu = false;  // the chosen gladiator (keys or a click), framed on the bench and on his place
+  int16_t sijoitettu = 0;    // on the bench: the place 1..6 he stands on, 0 for none
 };
 
 // fosa, the formation panel. Drag tags: bench picture muotit(i) carries slot i + 1
@@ -199,7 +201,11 @@ struct Muodostelmapaneeli {
   std::array<Nappi, 4> fosa_nappi{};
   Nappi command1;                           // "Taistelu Alkakoon!"
   std::array<Label, 4> osalabel{};
-  int16_t valinta = 0;  // the keyboard's chosen bench slot 1..lkm, 0 when the bench is empty
+  int16_t valinta = 0;  // the chosen bench slot 1..lkm, 0 when the bench is empty
+  // The chosen one was picked up by a click: the next click on a place puts him there,
+  // even where another stands.
+  bool nostettu = false;
+  std::string ohje;  // how the panel is used, under the bench
 };
 
 // Ulvera4, the title window: "Jatka" is offered while an autosave exists.
