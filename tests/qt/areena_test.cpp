@@ -275,7 +275,7 @@ class AreenaTesti : public QObject {
     for (const ulvera::Vari v : {ulvera::pelaajien_varit[0], ulvera::pelaajien_varit[1], ulvera::pelaajien_varit[2],
                                  ulvera::pelaajien_varit[3], ulvera::tietokoneen_vari}) {
       const QColor vari = ulvera::qt::qvari(v);
-      QVERIFY2(ulvera::qt::kontrasti(vari, ulvera::qt::tekstivari(vari)) >= 4.5, qPrintable(vari.name()));
+      QVERIFY2(ulvera::qt::kontrasti(vari, ulvera::qt::luettavaTekstivari(vari)) >= 4.5, qPrintable(vari.name()));
     }
     // The switch of the animations is on the panel, off and barred here.
     auto* kytkin = komennot.findChild<QCheckBox*>(QStringLiteral("animaatiot"));

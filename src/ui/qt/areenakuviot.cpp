@@ -123,7 +123,7 @@ qreal kontrasti(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor tekstivari(const QColor& tausta) {
+QColor luettavaTekstivari(const QColor& tausta) {
   return kontrasti(tausta, Qt::black) >= kontrasti(tausta, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 

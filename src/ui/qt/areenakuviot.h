@@ -44,6 +44,6 @@ qreal kestoosuus(int kestoNyt, int kesto);
 qreal kontrasti(const QColor& a, const QColor& b);
 
 // Black or white, whichever reads better on `tausta`.
-QColor tekstivari(const QColor& tausta);
+QColor luettavaTekstivari(const QColor& tausta);
 
 }  // namespace ulvera::qt

@@ -66,7 +66,7 @@ QString varikoodi(const QColor& vari) { return vari.name(QColor::HexRgb); }
 // A team's name on a chip of its colour, the side's marker before it, the text black
 // or white as reads better on the colour.
 QString nimilappu(const QString& nimi, const QColor& vari, int puolen, qreal suhde) {
-  const QColor teksti = tekstivari(vari);
+  const QColor teksti = luettavaTekstivari(vari);
   QByteArray png;
   QBuffer puskuri(&png);
   puskuri.open(QIODevice::WriteOnly);
@@ -302,7 +302,7 @@ QString Areena::tyokaluvihje(int f) const {
   };
   QString taulu = QStringLiteral("<b>%1</b><table cellspacing=\"0\" cellpadding=\"1\">").arg(html(tieto.nimi));
   taulu += rivi(QStringLiteral("Joukkue"), QStringLiteral("<span style=\"background-color:%1; color:%2\">&nbsp;%3&nbsp;</span>")
-                                               .arg(varikoodi(vari), varikoodi(tekstivari(vari)), html(tieto.joukkue)));
+                                               .arg(varikoodi(vari), varikoodi(luettavaTekstivari(vari)), html(tieto.joukkue)));
   taulu += rivi(QStringLiteral("Rotu"), html(tieto.rotu));
   taulu += rivi(QStringLiteral("Kesto"), QStringLiteral("%1 / %2").arg(tieto.kesto_nyt).arg(tieto.kesto));
   taulu += rivi(QStringLiteral("Kunto"), html(tieto.kunto));
