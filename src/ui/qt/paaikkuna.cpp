@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
 #include "ui/qt/tyyli.h"
+#include "ui/qt/vuoronvaihto.h"
 
 namespace ulvera::qt {
 namespace {
@@ -83,6 +86,7 @@ std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
 PaaIkkuna::PaaIkkuna(QWidget* isa)
     : QMainWindow(isa),
       otsikko_(new OtsikkoNakyma(this)),
+      korostus_(new QFrame(this)),
       kommentti_(new KommenttiNakyma(this)),
       pino_(new QStackedWidget(this)),
       taistelu_(new TaisteluNakyma(this)),
@@ -92,6 +96,7 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
       muodostelma_(new MuodostelmaNakyma(this)),
       lomake_(new QFrame(this)),
       lomakeSisalto_(new LomakeNakyma(lomake_)) {
+  vuoronvaihto_ = new Vuoronvaihto(pino_);
   setObjectName(QStringLiteral("battle"));
   setWindowTitle(qs(ikkunanOtsikko()));
   rakennaValikot();
@@ -115,7 +120,13 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
   auto* asettelu = new QGridLayout(keskus);
   asettelu->setContentsMargins(0, 0, 0, 0);
   asettelu->setSpacing(0);
-  asettelu->addWidget(otsikko_, 0, 0);
+  korostus_->setObjectName(QStringLiteral("joukkueen_vari"));
+  korostus_->setFixedWidth(12);
+  auto* ylarivi = new QHBoxLayout;
+  ylarivi->setSpacing(0);
+  ylarivi->addWidget(korostus_);
+  ylarivi->addWidget(otsikko_, 1);
+  asettelu->addLayout(ylarivi, 0, 0);
   asettelu->addWidget(pino_, 1, 0);
   asettelu->addWidget(kommentti_, 2, 0);
   asettelu->addWidget(lomake_, 0, 1, 3, 1);
@@ -168,6 +179,7 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
     }
   }
   otsikko_->nayta(naytto);
+  naytaVuoro(naytto);
   kommentti_->nayta(naytto);
   pino_->setCurrentIndex(static_cast<int>(naytto.paneeli));
   kaupunki_->nayta(naytto);
@@ -183,6 +195,25 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
     unsetCursor();
   }
   kohdista(naytto);
+}
+
+// The header wears the colour of the human team it speaks for; when another human
+// team takes over, its name stands out over the panels for a moment.
+void PaaIkkuna::naytaVuoro(const Naytto& naytto) {
+  const Otsikkorivi& rivi = naytto.otsikkorivi;
+  const QColor vari = qt::vari(rivi.vari.r, rivi.vari.g, rivi.vari.b);
+  korostus_->setVisible(rivi.ihminen);
+  asetaTausta(korostus_, vari);
+  if (naytto.ikkuna != Ikkuna::Paa || !rivi.ihminen || rivi.joukkue == vuorossa_) return;
+  vuorossa_ = rivi.joukkue;
+  vuoronvaihto_->nayta(qs(rivi.tekstit[0]).trimmed(), vari);
+}
+
+void PaaIkkuna::closeEvent(QCloseEvent* tapahtuma) {
+  // Hidden, the program is already ending.
+  if (!isVisible()) return QMainWindow::closeEvent(tapahtuma);
+  tapahtuma->ignore();
+  emit komento(Komento::Lopeta);
 }
 
 // After every command the keys go where the next action is: a new screen, or OK

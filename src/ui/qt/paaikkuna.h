@@ -25,6 +25,7 @@ class KouluNakyma;
 class TaisteluNakyma;
 class MuodostelmaNakyma;
 class LomakeNakyma;
+class Vuoronvaihto;
 
 class PaaIkkuna : public QMainWindow {
   Q_OBJECT
@@ -49,9 +50,12 @@ class PaaIkkuna : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+  // Closing the window is "Lopeta", which asks first when the game is unsaved.
+  void closeEvent(QCloseEvent* tapahtuma) override;
 
  private:
   void rakennaValikot();
+  void naytaVuoro(const Naytto& naytto);
   void kohdista(const Naytto& naytto);
   QWidget* kohdistettava(const Naytto& naytto) const;
   bool pitaaKohdistuksen(const QWidget* widget) const;
@@ -68,6 +72,9 @@ class PaaIkkuna : public QMainWindow {
   std::map<Komento, QAction*> toiminnot_;
   std::array<QMenu*, 6> valikot_{};
   OtsikkoNakyma* otsikko_;
+  QFrame* korostus_;  // the team's colour beside the header
+  Vuoronvaihto* vuoronvaihto_;
+  int16_t vuorossa_ = 0;  // the human team the last handover showed
   KommenttiNakyma* kommentti_;
   QStackedWidget* pino_;
   TaisteluNakyma* taistelu_;

@@ -1,0 +1,64 @@
+#include "ui/qt/vuoronvaihto.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
+#include <cmath>
+
+#include "ui/qt/tyyli.h"
+
+namespace ulvera::qt {
+namespace {
+
+constexpr int naytetaan_ms = 1800;  // the whole showing, the fade in its last part
+
+double suhteellinenKirkkaus(const QColor& vari) {
+  const auto kanava = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * kanava(vari.redF()) + 0.7152 * kanava(vari.greenF()) + 0.0722 * kanava(vari.blueF());
+}
+
+}  // namespace
+
+QColor tekstivari(const QColor& tausta) {
+  const double l = suhteellinenKirkkaus(tausta);
+  // Contrast against white is 1.05 / (l + 0.05), against black (l + 0.05) / 0.05.
+  return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+Vuoronvaihto::Vuoronvaihto(QWidget* isa)
+    : QLabel(isa), lapinakyvyys_(new QGraphicsOpacityEffect(this)), haivytys_(new QPropertyAnimation(this)) {
+  setObjectName(QStringLiteral("vuoronvaihto"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAlignment(Qt::AlignCenter);
+  setWordWrap(true);
+  setMargin(18);
+  QFont fontti = kommenttifontti(22.0);
+  fontti.setBold(true);
+  setFont(fontti);
+  setGraphicsEffect(lapinakyvyys_);
+  haivytys_->setTargetObject(lapinakyvyys_);
+  haivytys_->setPropertyName("opacity");
+  haivytys_->setDuration(naytetaan_ms);
+  haivytys_->setKeyValueAt(0.0, 1.0);
+  haivytys_->setKeyValueAt(0.6, 1.0);
+  haivytys_->setKeyValueAt(1.0, 0.0);
+  connect(haivytys_, &QPropertyAnimation::finished, this, &QWidget::hide);
+  hide();
+}
+
+void Vuoronvaihto::nayta(const QString& joukkue, const QColor& vari) {
+  const QColor teksti = tekstivari(vari);
+  setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 3px solid %2; border-radius: 10px; }")
+                    .arg(vari.name(), teksti.name()));
+  setText(QStringLiteral("Vuorossa\n%1").arg(joukkue));
+  const QWidget* alue = parentWidget();
+  const int leveys = std::min(alue->width() - 40, std::max(320, sizeHint().width() + 40));
+  resize(leveys, heightForWidth(leveys) + 8);
+  move((alue->width() - width()) / 2, (alue->height() - height()) / 3);
+  raise();
+  show();
+  haivytys_->stop();
+  lapinakyvyys_->setOpacity(1.0);
+  haivytys_->start();
+}
+
+}  // namespace ulvera::qt

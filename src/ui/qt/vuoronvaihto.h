@@ -1,0 +1,29 @@
+#pragma once
+// The hot seat's handover: when another human team takes the turn, its name in its
+// colour stands over the working panels for a moment and then fades, so nobody
+// plays on with the wrong team. It needs no click and lets every click through.
+
+#include <QLabel>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+namespace ulvera::qt {
+
+class Vuoronvaihto : public QLabel {
+  Q_OBJECT
+ public:
+  explicit Vuoronvaihto(QWidget* isa);
+  // Shows the team over the parent's middle; a handover that comes while the last
+  // one still shows replaces it at once.
+  void nayta(const QString& joukkue, const QColor& vari);
+
+ private:
+  QGraphicsOpacityEffect* lapinakyvyys_;
+  QPropertyAnimation* haivytys_;
+};
+
+// Black or white, whichever reads better on the colour.
+QColor tekstivari(const QColor& tausta);
+
+}  // namespace ulvera::qt
