@@ -20,27 +20,12 @@ using ulvera::qt::Sovellus;
 
 namespace {
 
+using ulvera::qt::testi::aktivoi;
+using ulvera::qt::testi::kuittaaViestit;
 using ulvera::qt::testi::rakennaLoitsutaistelu;
 using ulvera::qt::testi::rakennaTaistelu;
 
 // Two teams of three on the arena: team 1 human, team 2 the computer's.
-
-// Makes the main window the active one, as the keys go there.
-bool aktivoi(QWidget* paa) {
-  QApplication::setActiveWindow(paa);
-  return QTest::qWaitForWindowActive(paa);
-}
-
-// Any message box on the way (the experience report, a god's blessing) is read and
-// closed while the returned timer lives.
-std::unique_ptr<QTimer> kuittaaViestit() {
-  auto kuittaaja = std::make_unique<QTimer>();
-  QObject::connect(kuittaaja.get(), &QTimer::timeout, [] {
-    if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
-  });
-  kuittaaja->start(10);
-  return kuittaaja;
-}
 
 }  // namespace
 

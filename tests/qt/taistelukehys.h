@@ -2,6 +2,12 @@
 // A battle ready for its first OK in a running desktop game: team 1 (the player's,
 // "Jäiset Jätit") against team 2 ("Örkkien Öykkärit"), three fresh recruits a side.
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
 #include "battle/areena.h"
 #include "core/peli.h"
 #include "races/uusi_gladiaattori.h"
@@ -41,6 +47,23 @@ inline void rakennaLoitsutaistelu(Peli& peli) {
   Gladiaattori& g = peli.maailma.joukkueet[1].gladiaattorit[1];
   g.loitsut[1] = {0, 2, 90};
   g.mana = g.mana_nyt = 20;
+}
+
+// Makes the main window the active one, as the keys go there.
+inline bool aktivoi(QWidget* paa) {
+  QApplication::setActiveWindow(paa);
+  return QTest::qWaitForWindowActive(paa);
+}
+
+// Any message box on the way (the experience report, a god's blessing) is read and
+// closed while the returned timer lives.
+inline std::unique_ptr<QTimer> kuittaaViestit() {
+  auto kuittaaja = std::make_unique<QTimer>();
+  QObject::connect(kuittaaja.get(), &QTimer::timeout, [] {
+    if (auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) laatikko->accept();
+  });
+  kuittaaja->start(10);
+  return kuittaaja;
 }
 
 }  // namespace ulvera::qt::testi
