@@ -138,8 +138,10 @@ class AreenaTesti : public QObject {
     }
     // The second cue: side 2's base has a tab in the corner, side 1's a round corner.
     if (f != 7) {
-      const QColor kulma = kuva.pixelColor(QPointF(pohja.left() + 2.5, pohja.top() + 2.5).toPoint());
-      QCOMPARE(ero(kulma, puolenVari) < 40, kielekkeet);
+      for (const QPointF kulma : {pohja.topLeft() + QPointF(2.5, 2.5), pohja.topRight() + QPointF(-2.5, 2.5),
+                                  pohja.bottomLeft() + QPointF(2.5, -2.5), pohja.bottomRight() + QPointF(-2.5, -2.5)}) {
+        QCOMPARE(ero(kuva.pixelColor(kulma.toPoint()), puolenVari) < 40, kielekkeet);
+      }
     }
 
     // The bar: as long as the endurance left, in the condition's colour, on a dark backing.
@@ -160,6 +162,9 @@ class AreenaTesti : public QObject {
     const auto a = areena();
     a->nayta(malli(), false);
     const QImage kuva = a->grab().toImage();
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      kuva.save(kansio + QStringLiteral("/areena_malli.png"));
+    }
     const auto reuna = [&](int f) {
       const QRectF pohja = a->pohja(f);
       return kuva.pixelColor(QPointF(pohja.left() + 2.5, pohja.center().y()).toPoint());
@@ -267,6 +272,10 @@ class AreenaTesti : public QObject {
     komennot.nayta(paneeli, m);
     auto* nimet = komennot.findChild<QLabel*>(QStringLiteral("battlejoukkueet"));
     QVERIFY(nimet != nullptr);
+    if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+      komennot.resize(300, 400);
+      komennot.grab().save(kansio + QStringLiteral("/komennot_malli.png"));
+    }
     const QString teksti = nimet->text();
     QVERIFY(teksti.contains(QStringLiteral("Karhut")) && teksti.contains(QStringLiteral("Sudet")));
     QVERIFY(teksti.contains(sininen.name()) && teksti.contains(punainen.name()));

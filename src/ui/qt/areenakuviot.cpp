@@ -15,7 +15,7 @@ namespace {
 // The corner radius of a base, as a share of its side.
 constexpr qreal kulmasade = 0.24;
 // The legs of a side-2 corner tab, as a share of the base's side.
-constexpr qreal kielekkeen_osuus = 0.30;
+constexpr qreal kielekkeen_osuus = 0.34;
 
 QPainterPath pyorea(const QRectF& alue) {
   QPainterPath polku;
@@ -74,12 +74,13 @@ QColor puolenVari(Vari vari, int puoli) {
 
 void piirraPuolenPohja(QPainter& maalari, const QRectF& alue, const QColor& vari, int puoli) {
   maalari.save();
-  QPainterPath muoto = pyorea(alue);
-  if (puoli == 1) muoto = muoto.united(kielekkeet(alue));
-  // A dark edge keeps the base apart from a light arena floor and from a neighbour's base.
-  maalari.setPen(QPen(QColor(0, 0, 0, 170), 1.0));
+  // A dark edge keeps the base apart from the arena floor and from a neighbour's base.
+  maalari.setPen(QPen(QColor(0, 0, 0, 190), 1.0));
   maalari.setBrush(vari);
-  maalari.drawPath(muoto);
+  // Side 2's tabs reach out past the base toward the square's corners.
+  const qreal ulos = alue.width() * 0.07;
+  if (puoli == 1) maalari.drawPath(kielekkeet(alue.adjusted(-ulos, -ulos, ulos, ulos)));
+  maalari.drawPath(pyorea(alue));
   maalari.restore();
 }
 
@@ -89,8 +90,10 @@ QPixmap puolimerkki(int puoli, const QColor& vari, int koko, qreal pikselisuhde)
   kuva.fill(Qt::transparent);
   QPainter maalari(&kuva);
   maalari.setRenderHint(QPainter::Antialiasing);
+  // The ring stands inside the square, so side 2's tabs show in its corners.
   const qreal viiva = std::max(1.5, koko / 8.0);
-  const QRectF alue = QRectF(0, 0, koko, koko).adjusted(viiva / 2, viiva / 2, -viiva / 2, -viiva / 2);
+  const qreal sisaan = koko * 0.18 + viiva / 2;
+  const QRectF alue = QRectF(0, 0, koko, koko).adjusted(sisaan, sisaan, -sisaan, -sisaan);
   maalari.setPen(QPen(vari, viiva));
   maalari.setBrush(Qt::NoBrush);
   maalari.drawPath(pyorea(alue));

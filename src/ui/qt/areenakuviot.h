@@ -26,7 +26,8 @@ QColor puolenVari(Vari vari, int puoli);
 
 // The base under a figure of side 0 or 1, filling `alue`: a rounded square in the
 // side's colour with a thin dark edge. Side 0 has round corners; side 1 the same
-// with a solid tab in each corner, so the sides differ also without colour.
+// with a solid tab in each corner that reaches a little past the base, so the sides
+// differ also without colour.
 void piirraPuolenPohja(QPainter& maalari, const QRectF& alue, const QColor& vari, int puoli);
 
 // The marker of side 0 or 1 for a team's name: the base's outline in `vari`, the

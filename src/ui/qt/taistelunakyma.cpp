@@ -36,7 +36,7 @@ int puoli(int f) { return f / muodostelmapaikkoja; }
 
 // A figure's parts inside its square, as shares of the square's side.
 constexpr qreal pohjan_reuna = 0.06;   // the base stands this far inside the square
-constexpr qreal renkaan_leveys = 0.085;  // the base shows this wide around the portrait
+constexpr qreal renkaan_leveys = 0.11;  // the base shows this wide around the portrait
 
 qreal pehmea(qreal p) { return 1.0 - std::pow(1.0 - p, 3.0); }  // ease out
 
@@ -46,7 +46,7 @@ QRectF pohjaRuudussa(const QRectF& ruutu) {
 }
 
 QRectF muotokuvaRuudussa(const QRectF& ruutu) {
-  const qreal rengas = std::max(3.0, ruutu.width() * renkaan_leveys);
+  const qreal rengas = std::max(4.0, ruutu.width() * renkaan_leveys);
   return pohjaRuudussa(ruutu).adjusted(rengas, rengas, -rengas, -rengas);
 }
 
@@ -70,9 +70,9 @@ QString nimilappu(const QString& nimi, const QColor& vari, int puolen, qreal suh
   QByteArray png;
   QBuffer puskuri(&png);
   puskuri.open(QIODevice::WriteOnly);
-  puolimerkki(puolen, teksti, 14, suhde).toImage().save(&puskuri, "PNG");
+  puolimerkki(puolen, teksti, 16, suhde).toImage().save(&puskuri, "PNG");
   return QStringLiteral("<td bgcolor=\"%1\" style=\"color:%2\">&nbsp;<img src=\"data:image/png;base64,%3\" "
-                        "width=\"14\" height=\"14\">&nbsp;<b>%4</b>&nbsp;</td>")
+                        "width=\"16\" height=\"16\">&nbsp;<b>%4</b>&nbsp;</td>")
       .arg(varikoodi(vari), varikoodi(teksti), QString::fromLatin1(png.toBase64()), nimi.toHtmlEscaped());
 }
 
