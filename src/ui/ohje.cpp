@@ -30,7 +30,11 @@ constexpr Ohjeluku luvut[] = {
      "Enter tai tuplanapsautus tekee tarjouksen: kirjoita summa ja paina Enter (Esc peruu). Voit myös "
      "jättää tarjousvuorosi väliin."},
     {"Muodostelma",
-     "Vedä gladiaattorit penkiltä muodostelman paikoille hiirellä, tai tee muodostelma näppäimillä:\n"
+     "Napsauta gladiaattoria penkillä tai paikalla ja napsauta sitten paikkaa, jolle hän asettuu; "
+     "paikalla jo oleva palaa penkille tai vaihtaa paikkaa hänen kanssaan. Paikalta valitun saa "
+     "penkille napsauttamalla penkkiä tai hänen omaa kuvaansa siellä. Gladiaattorit voi myös vetää "
+     "hiirellä. Paikalla olevan kuva on penkillä himmennetty, ja kulmassa on hänen paikkansa numero.\n\n"
+     "Näppäimillä:\n"
      "Nuolet, Home ja End – valitse gladiaattori penkiltä (valittu on kehystetty)\n"
      "1–6 – vie valittu paikalle; paikalla ollut palaa penkille, ja jo paikalla oleva siirtyy tai vaihtaa "
      "paikkaa\n"
@@ -48,6 +52,7 @@ constexpr Ohjeluku luvut[] = {
      "Numeronäppäimistön 1–9 – liike; 5 ohittaa vuoron\n"
      "A – ammu tai lataa varsijousi\n"
      "P – pikakierros\n"
+     "L – taistele loppuun: pikakierrokset ja OK:t, kunnes taistelu on ratkennut\n"
      "Enter – OK\n"
      "Kohdetta valittaessa nuolet siirtävät valintaa, Enter valitsee ja Esc peruu.\n\n"
      "Taistelu päättyy, kun toisella puolella ei ole ketään tajuissaan. Jos taistelu kestää 40 "
@@ -60,8 +65,8 @@ constexpr Ohjeluku luvut[] = {
      "kaksinkertaisen voiman."},
     {"Koulu",
      "Koulussa voi harjoittaa voimaa, nopeutta, manaa ja kestoa rodun maksimiin asti. Jokainen "
-     "harjoituskerta maksaa, ja hinta nousee taidon mukana. Legendaarisia sankareita ja "
-     "loukkaantuneita ei voi kouluttaa."},
+     "harjoituskerta maksaa, ja hinta nousee taidon mukana; kunkin valinnan hinta näkyy sen "
+     "vieressä. Legendaarisia sankareita ja loukkaantuneita ei voi kouluttaa."},
     {"Talous",
      "Tulot tulevat pääsylipuista ja voittopalkkioista. Menoja ovat palkat ja varusteet. Johtoporras "
      "seuraa tuloksia; jos sen tyytyväisyys romahtaa ja rahat ovat lopussa, managerin ura voi päättyä "
@@ -76,7 +81,8 @@ constexpr Ohjeluku luvut[] = {
      "Apua: tämä ohje (F1), rotujen ominaisuudet ja tietoja ohjelmasta."},
     {"Näppäimistö",
      "Kaiken voi tehdä myös näppäimistöllä.\n\n"
-     "Alt + alleviivattu kirjain – valikot ja paneelien napit (kirjaimet valitaan nappien teksteistä)\n"
+     "Alt + alleviivattu kirjain – valikot ja paneelien napit; kukin nappi pitää aina saman kirjaimen, "
+     "vaikka sen teksti vaihtuu\n"
      "Tab ja Shift+Tab – seuraava ja edellinen nappi; Välilyönti tai Enter painaa valittua\n"
      "F1 – ohje; F5–F8 – 1.–4. pelaajan joukkue\n"
      "Listat (majatalo, kauppa, maagi, muut joukkueet) – nuolet valitsevat, Enter tekee saman kuin "

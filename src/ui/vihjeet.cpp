@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 12> kaupungissa = {
     "Päättää vuorosi tältä kuukaudelta. Kun kaikki pelaajat ovat valmiita, pelaavat joukkueet asettavat "
     "muodostelmansa ja kuukauden ottelut taistellaan.",
     "Aseita ja panssareita lomakkeen gladiaattorille. Vanha varuste menee vaihdossa, ja kuukauden "
-    "tarjoukset saa 10 % halvemmalla.",
+    "tarjoukset saa 10\u00a0% halvemmalla.",
     "Majatalossa huutokaupataan kuukauden värvättävät gladiaattorit. Joukkueet tarjoavat vuorotellen "
     "kierros kerrallaan.",
     "Koulutuksella lomakkeen gladiaattorin voima, nopeus, mana tai kesto nousee pisteen kerrallaan rodun "

@@ -112,6 +112,17 @@ class Jako {
   bool vainSelvat_ = true;
 };
 
+// The caption with a '&' before the letter at paikka (none for -1); its own '&' doubled.
+QString merkitty(const QString& teksti, qsizetype paikka) {
+  QString tulos;
+  for (qsizetype i = 0; i < teksti.size(); ++i) {
+    if (i == paikka) tulos += QLatin1Char('&');
+    tulos += teksti[i];
+    if (teksti[i] == QLatin1Char('&')) tulos += QLatin1Char('&');
+  }
+  return tulos;
+}
+
 }  // namespace
 
 QStringList muistikirjaimin(const QStringList& tekstit, const QString& varatut) {
@@ -126,13 +137,7 @@ QStringList muistikirjaimin(const QStringList& tekstit, const QString& varatut) 
     // letter, and pressing it moves between the captions that have it.
     qsizetype paikka = jako.paikka(r);
     if (paikka < 0 && !kaikki[r].empty()) paikka = kaikki[r].front().paikka;
-    QString merkitty;
-    for (qsizetype i = 0; i < teksti.size(); ++i) {
-      if (i == paikka) merkitty += QLatin1Char('&');
-      merkitty += teksti[i];
-      if (teksti[i] == QLatin1Char('&')) merkitty += QLatin1Char('&');
-    }
-    tulos << merkitty;
+    tulos << merkitty(teksti, paikka);
   }
   return tulos;
 }
@@ -157,6 +162,28 @@ void merkitseMuistikirjaimet(std::span<QPushButton* const> napit, const QString&
   }
   const QStringList merkityt = muistikirjaimin(tekstit, varatut);
   for (std::size_t i = 0; i < naytetyt.size(); ++i) naytetyt[i]->setText(merkityt[static_cast<qsizetype>(i)]);
+}
+
+QString merkitseKirjain(const QString& teksti, QChar kirjain) {
+  const QChar k = kirjain.toLower();
+  qsizetype paikka = -1;
+  for (qsizetype i = 0; i < teksti.size(); ++i) {
+    if (teksti[i].toLower() != k) continue;
+    if (alkaaSanan(teksti, i)) {
+      paikka = i;
+      break;
+    }
+    if (paikka < 0) paikka = i;
+  }
+  return merkitty(teksti, kirjain.isLetterOrNumber() ? paikka : -1);
+}
+
+void merkitsePysyvin(std::span<QPushButton* const> napit, QStringView kirjaimet) {
+  for (std::size_t i = 0; i < napit.size(); ++i) {
+    const auto n = static_cast<qsizetype>(i);
+    const QChar kirjain = n < kirjaimet.size() ? kirjaimet[n] : QChar(QLatin1Char(' '));
+    napit[i]->setText(merkitseKirjain(napit[i]->text(), kirjain));
+  }
 }
 
 }  // namespace ulvera::qt

@@ -27,4 +27,14 @@ QString valikkopalkinKirjaimet();
 // take none, so a letter is free for a button that is shown.
 void merkitseMuistikirjaimet(std::span<QPushButton* const> napit, const QString& varatut);
 
+// The caption with the given letter marked: where a word starts with it, else where it
+// first stands. A caption without the letter stays unmarked.
+QString merkitseKirjain(const QString& teksti, QChar kirjain);
+
+// Letters that stay: button i keeps letter kirjaimet[i] (a blank for none) whatever
+// its caption says this month or what else is shown, so a player's Alt+letter
+// always presses the same command. Each panel picks its letters from every caption
+// its buttons can carry, clear of the menu bar's.
+void merkitsePysyvin(std::span<QPushButton* const> napit, QStringView kirjaimet);
+
 }  // namespace ulvera::qt

@@ -20,7 +20,11 @@ namespace {
 
 const QString tunnisteMime = QStringLiteral("application/x-ulvera-muodostelma");
 constexpr int ensimmainen_paikka = 11;
-const QColor valintavari{255, 215, 0};  // the keyboard's chosen gladiator
+const QColor valintavari{255, 215, 0};  // the chosen gladiator
+const QColor ohjevari{255, 236, 170};
+// fosa_nappi(0..3) and Command1; each in every caption its button carries, none of the
+// menu bar's letters.
+constexpr QStringView kirjaimet = u"snhml";
 
 QLabel* teksti(QWidget* isa, const QString& nimi) {
   auto* label = new QLabel(isa);
@@ -37,10 +41,39 @@ Muodostelmaruutu::Muodostelmaruutu(int tunniste, QWidget* isa) : QWidget(isa), t
   setFixedSize(56, 56);
 }
 
-void Muodostelmaruutu::nayta(const Muodostelmakuva& malli) {
+void Muodostelmaruutu::nayta(const Muodostelmakuva& malli, bool nostettu) {
   malli_ = malli;
-  setCursor(malli.kaytossa && !malli.tyhja ? Qt::OpenHandCursor : Qt::ArrowCursor);
+  nostettu_ = nostettu;
+  if (malli.kaytossa && !malli.tyhja) {
+    setCursor(Qt::OpenHandCursor);
+  } else {
+    setCursor(paikka() || !malli.tyhja ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  }
   update();
+}
+
+bool Muodostelmaruutu::paikka() const { return tunniste_ >= ensimmainen_paikka; }
+
+// A place shows its number (the key that puts the chosen one there); a bench picture
+// of one who stands on a place shows that place's number in a gold badge.
+void Muodostelmaruutu::piirraMerkki(QPainter& maalari, const QRect& alue) const {
+  QFont fontti = maalari.font();
+  fontti.setBold(true);
+  fontti.setPixelSize(12);
+  maalari.setFont(fontti);
+  if (paikka()) {
+    const QRect kulma(alue.left() + 3, alue.bottom() - 16, 14, 14);
+    maalari.setPen(QColor(255, 255, 255, malli_.tyhja ? 200 : 150));
+    maalari.drawText(kulma, Qt::AlignCenter, QString::number(tunniste_ - ensimmainen_paikka + 1));
+    return;
+  }
+  if (malli_.sijoitettu < 1) return;
+  const QRect merkki(alue.right() - 18, alue.top() + 1, 18, 18);
+  maalari.setPen(QPen(Qt::black, 1));
+  maalari.setBrush(valintavari);
+  maalari.drawEllipse(merkki);
+  maalari.drawText(merkki, Qt::AlignCenter, QString::number(malli_.sijoitettu));
+  maalari.setBrush(Qt::NoBrush);
 }
 
 void Muodostelmaruutu::paintEvent(QPaintEvent*) {
@@ -49,7 +82,9 @@ void Muodostelmaruutu::paintEvent(QPaintEvent*) {
   const QRect alue = rect().adjusted(1, 1, -1, -1);
   maalari.fillRect(alue, varit::lomake);
   const QString kuva = malli_.tyhja ? tyhjaPaikkakuva() : rotukuva(malli_.rotu);
-  maalari.setOpacity(malli_.tyhja || malli_.kaytossa || malli_.ruksi ? 1.0 : 0.5);
+  // Those already on a place are dimmed on the bench, so the ones still free stand out.
+  const qreal himmennys = malli_.sijoitettu > 0 ? 0.35 : 0.5;
+  maalari.setOpacity(malli_.tyhja || (malli_.kaytossa && malli_.sijoitettu == 0) || malli_.ruksi ? 1.0 : himmennys);
   maalari.drawPixmap(alue.adjusted(3, 3, -3, -3), piirra(kuva, alue.adjusted(3, 3, -3, -3).size(), devicePixelRatioF()));
   maalari.setOpacity(1.0);
   if (malli_.ruksi) {
@@ -59,19 +94,35 @@ void Muodostelmaruutu::paintEvent(QPaintEvent*) {
   }
   maalari.setPen(QPen(QColor(255, 255, 255, 120), 1));
   maalari.drawRect(alue);
+  // While one is picked up, the empty places wait for the click that puts him there.
+  if (nostettu_ && paikka() && malli_.tyhja) {
+    maalari.setPen(QPen(valintavari, 2, Qt::DashLine));
+    maalari.drawRect(alue.adjusted(2, 2, -2, -2));
+  }
+  piirraMerkki(maalari, alue);
   if (malli_.kohdistettu) {
-    maalari.setPen(QPen(valintavari, 3));
-    maalari.drawRect(rect().adjusted(1, 1, -2, -2));
+    const int leveys = nostettu_ ? 5 : 3;
+    maalari.setPen(QPen(valintavari, leveys));
+    maalari.drawRect(rect().adjusted(leveys / 2, leveys / 2, -(leveys + 1) / 2, -(leveys + 1) / 2));
   }
 }
 
 void Muodostelmaruutu::mousePressEvent(QMouseEvent* tapahtuma) {
-  if (tapahtuma->button() == Qt::LeftButton) painettu_ = tapahtuma->position().toPoint();
+  if (tapahtuma->button() != Qt::LeftButton) return;
+  painettu_ = tapahtuma->position().toPoint();
+  napsautus_ = true;
+}
+
+void Muodostelmaruutu::mouseReleaseEvent(QMouseEvent* tapahtuma) {
+  const bool napsautus = napsautus_ && tapahtuma->button() == Qt::LeftButton && rect().contains(tapahtuma->position().toPoint());
+  napsautus_ = false;
+  if (napsautus) emit napsautettu(tunniste_);
 }
 
 void Muodostelmaruutu::mouseMoveEvent(QMouseEvent* tapahtuma) {
   if (!(tapahtuma->buttons() & Qt::LeftButton) || malli_.tyhja || !malli_.kaytossa) return;
   if ((tapahtuma->position().toPoint() - painettu_).manhattanLength() < QApplication::startDragDistance()) return;
+  napsautus_ = false;  // a drag, not a click
   auto* tiedot = new QMimeData;
   tiedot->setData(tunnisteMime, QByteArray::number(tunniste_));
   auto* raahaus = new QDrag(this);
@@ -93,7 +144,8 @@ void Muodostelmaruutu::dropEvent(QDropEvent* tapahtuma) {
   emit pudotettu(tunniste_, lahde);
 }
 
-MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa), command1_(new QPushButton(this)) {
+MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa)
+    : QFrame(isa), command1_(new QPushButton(this)), penkki_(new QWidget(this)), ohje_(teksti(this, QStringLiteral("ohje"))) {
   setObjectName(QStringLiteral("fosa"));
   asetaTausta(this, varit::muodostelma, Qt::white);
   for (int i = 0; i < 4; ++i) osalabel_[static_cast<std::size_t>(i)] = teksti(this, QStringLiteral("osalabel_%1").arg(i));
@@ -112,21 +164,34 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa), command1_(new 
     connect(ruutu, &Muodostelmaruutu::pudotettu, this, [this](int kohde, int lahde) {
       emit paikalle(kohde - ensimmainen_paikka + 1, lahde);
     });
+    connect(ruutu, &Muodostelmaruutu::napsautettu, this,
+            [this](int kohde) { emit paikkaaNapsautettu(kohde - ensimmainen_paikka + 1); });
     muoto_[static_cast<std::size_t>(k)] = ruutu;
     paikat->addWidget(ruutu, k / 3, k % 3);
   }
   auto* suunta = new QLabel(QStringLiteral("↑ ↑ ↑"), this);
   suunta->setAlignment(Qt::AlignCenter);
-  auto* penkki = new QHBoxLayout;
+  // A click on the bench around the pictures takes the picked-up one off his place.
+  penkki_->setObjectName(QStringLiteral("penkki"));
+  penkki_->installEventFilter(this);
+  auto* penkki = new QHBoxLayout(penkki_);
+  penkki->setContentsMargins(0, 0, 0, 0);
   penkki->setSpacing(4);
   for (int i = 0; i < 9; ++i) {
-    auto* ruutu = new Muodostelmaruutu(i + 1, this);
+    auto* ruutu = new Muodostelmaruutu(i + 1, penkki_);
     ruutu->setObjectName(QStringLiteral("muotit_%1").arg(i));
     connect(ruutu, &Muodostelmaruutu::pudotettu, this, [this](int, int lahde) { emit penkille(lahde); });
+    connect(ruutu, &Muodostelmaruutu::napsautettu, this, &MuodostelmaNakyma::penkkiaNapsautettu);
     muotit_[static_cast<std::size_t>(i)] = ruutu;
     penkki->addWidget(ruutu);
   }
   penkki->addStretch(1);
+  QPalette ohjepaletti = ohje_->palette();
+  ohjepaletti.setColor(QPalette::WindowText, ohjevari);
+  ohje_->setPalette(ohjepaletti);
+  QFont kursiivi = ohje_->font();
+  kursiivi.setItalic(true);
+  ohje_->setFont(kursiivi);
 
   auto* napit = new QGridLayout;
   for (int i = 0; i < 4; ++i) {
@@ -154,7 +219,8 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa), command1_(new 
   keskelle->addStretch(1);
   asettelu->addLayout(keskelle);
   asettelu->addSpacing(10);
-  asettelu->addLayout(penkki);
+  asettelu->addWidget(penkki_);
+  asettelu->addWidget(ohje_);
   asettelu->addWidget(osalabel_[2]);
   asettelu->addWidget(osalabel_[3]);
   asettelu->addStretch(1);
@@ -163,13 +229,13 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa) : QFrame(isa), command1_(new 
 }
 
 void MuodostelmaNakyma::nayta(const Muodostelmapaneeli& malli) {
-  for (std::size_t k = 0; k < muoto_.size(); ++k) muoto_[k]->nayta(malli.muoto[k]);
-  for (std::size_t i = 0; i < muotit_.size(); ++i) muotit_[i]->nayta(malli.muotit[i]);
+  for (std::size_t k = 0; k < muoto_.size(); ++k) muoto_[k]->nayta(malli.muoto[k], malli.nostettu);
+  for (std::size_t i = 0; i < muotit_.size(); ++i) muotit_[i]->nayta(malli.muotit[i], malli.nostettu);
   for (std::size_t i = 0; i < fosa_nappi_.size(); ++i) naytaNappi(fosa_nappi_[i], malli.fosa_nappi[i]);
   naytaNappi(command1_, malli.command1);
-  merkitseMuistikirjaimet(std::array<QPushButton*, 5>{fosa_nappi_[0], fosa_nappi_[1], fosa_nappi_[2], fosa_nappi_[3],
-                                                      command1_},
-                          valikkopalkinKirjaimet());
+  merkitsePysyvin(std::array<QPushButton*, 5>{fosa_nappi_[0], fosa_nappi_[1], fosa_nappi_[2], fosa_nappi_[3], command1_},
+                  kirjaimet);
+  ohje_->setText(qs(malli.ohje));
   for (std::size_t i = 0; i < osalabel_.size(); ++i) {
     osalabel_[i]->setText(qs(malli.osalabel[i].teksti));
     osalabel_[i]->setVisible(malli.osalabel[i].nakyva);
@@ -182,6 +248,15 @@ void MuodostelmaNakyma::showEvent(QShowEvent* tapahtuma) {
   QFrame::showEvent(tapahtuma);
   command1_->setFocus(Qt::OtherFocusReason);
   window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+bool MuodostelmaNakyma::eventFilter(QObject* kohde, QEvent* tapahtuma) {
+  if (kohde != penkki_) return QFrame::eventFilter(kohde, tapahtuma);
+  const bool vasen = (tapahtuma->type() == QEvent::MouseButtonPress || tapahtuma->type() == QEvent::MouseButtonRelease) &&
+                     static_cast<QMouseEvent*>(tapahtuma)->button() == Qt::LeftButton;
+  if (!vasen) return false;
+  if (tapahtuma->type() == QEvent::MouseButtonRelease) emit penkkiaNapsautettu(0);
+  return true;
 }
 
 }  // namespace ulvera::qt

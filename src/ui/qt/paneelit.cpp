@@ -13,6 +13,7 @@
 
 #include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/tyyli.h"
+#include "ui/vihjeet.h"
 
 namespace ulvera::qt {
 namespace {
@@ -35,6 +36,27 @@ QWidget* ensimmainenPainettava(std::span<QPushButton* const> napit) {
 // The list panel's buttons as the eye reads them: the categories in two rows, then
 // the row beneath.
 constexpr std::array<std::size_t, 11> kauppanappienJarjestys = {3, 4, 5, 6, 7, 8, 9, 10, 0, 1, 2};
+
+// Alt-letters by button index. Each is in every caption the button carries (the turn
+// end "Aloita Taistelut" or "Seuraava pelaaja / Aloita Taistelut", the inn's round,
+// the opponent's name or the winter break, a bid round's number) and none is one of
+// the menu bar's t, v, p, g, i, a. A blank: no such button.
+constexpr QStringView kaupunginKirjaimet = u"okrlmdns  uc";
+// Buy or bid, the pass or the spell's details, leave ("Pois" on every list), then the
+// shop's categories.
+constexpr QStringView listanKirjaimet = u"olshmkujrne";
+// Leave, the unused advbutton(1), then strength, speed, mana and endurance.
+constexpr QStringView koulunKirjaimet = u"s bnmk";
+
+// A hover explanation: a long one as rich text in a column of readable width, which Qt
+// wraps into a few lines instead of one across the screen; the model's line breaks stay.
+QString vihje(const std::string& teksti) {
+  const QString tavallinen = qs(teksti);
+  if (tavallinen.size() < 48 && !tavallinen.contains(QLatin1Char('\n'))) return tavallinen;
+  return QStringLiteral("<table width=\"360\"><tr><td>") +
+         tavallinen.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+         QStringLiteral("</td></tr></table>");
+}
 
 // Tab goes through the widgets in the order given.
 void tabJarjestys(std::span<QWidget* const> jarjestys) {
@@ -90,6 +112,7 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Q
     auto* nappi = paneelinNappi(this, QStringLiteral("cityb_%1").arg(i));
     nappi->setMinimumHeight(34);
     sovitaKuvateksti(nappi);
+    nappi->setToolTip(vihje(kaupunginVihje(static_cast<std::size_t>(i))));
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     cityb_[static_cast<std::size_t>(i)] = nappi;
   }
@@ -109,7 +132,7 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Q
 
 void KaupunkiNakyma::nayta(const Naytto& naytto) {
   for (std::size_t i = 0; i < cityb_.size(); ++i) naytaNappi(cityb_[i], naytto.kaupunki.cityb[i]);
-  merkitseMuistikirjaimet(cityb_, valikkopalkinKirjaimet());
+  merkitsePysyvin(cityb_, kaupunginKirjaimet);
   johtop_labeli_->setText(qs(naytto.kaupunki.johtop_labeli));
 }
 
@@ -162,9 +185,13 @@ void ListaNakyma::nayta(const Naytto& naytto) {
   const ulvera::Listapaneeli& malli = naytto.lista;
   saalis_->setText(qs(malli.saalis));
   kauppaselo_->setText(qs(malli.kauppaselo));
+  kauppaselo_->setToolTip(vihje(otsikonSelitys(malli.kauppaselo)));
   naytaRivit(malli);
-  for (std::size_t i = 0; i < kauppab_.size(); ++i) naytaNappi(kauppab_[i], malli.kauppab[i]);
-  merkitseMuistikirjaimet(kauppab_, valikkopalkinKirjaimet());
+  for (std::size_t i = 0; i < kauppab_.size(); ++i) {
+    naytaNappi(kauppab_[i], malli.kauppab[i]);
+    kauppab_[i]->setToolTip(vihje(listanVihje(naytto.koodi, i)));
+  }
+  merkitsePysyvin(kauppab_, listanKirjaimet);
 }
 
 // Rows are rewritten only where they changed, so the list keeps its place while
@@ -218,27 +245,53 @@ KouluNakyma::KouluNakyma(QWidget* isa) : QFrame(isa), valinnat_(new QVBoxLayout(
 
 void KouluNakyma::nayta(const Naytto& naytto) {
   const auto& mallit = naytto.koulu.advbutton;
-  while (napit_.size() < mallit.size()) {
-    const int i = static_cast<int>(napit_.size());
-    auto* nappi = paneelinNappi(this, QStringLiteral("advbutton_%1").arg(i));
-    nappi->setMinimumHeight(34);
-    connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
-    napit_.push_back(nappi);
+  if (napit_.size() < mallit.size()) {
+    while (napit_.size() < mallit.size()) lisaaValinta();
+    asettele();
   }
-  // Choices from the top, the way out at the bottom.
-  while (QLayoutItem* vanha = valinnat_->takeAt(0)) delete vanha;
-  for (std::size_t i = 1; i < napit_.size(); ++i) valinnat_->addWidget(napit_[i]);
-  valinnat_->addStretch(1);
-  if (!napit_.empty()) valinnat_->addWidget(napit_[0]);
   for (std::size_t i = 0; i < napit_.size(); ++i) {
     if (i < mallit.size()) {
       naytaNappi(napit_[i], mallit[i]);
     } else {
       napit_[i]->hide();
     }
+    const bool hinnalla = i < naytto.koulu.hinnat.size() && !napit_[i]->isHidden();
+    hinnat_[i]->setText(hinnalla ? qs(naytto.koulu.hinnat[i]) : QString());
+    hinnat_[i]->setVisible(hinnalla && !hinnat_[i]->text().isEmpty());
+    hinnat_[i]->setEnabled(napit_[i]->isEnabled());
   }
-  merkitseMuistikirjaimet(napit_, valikkopalkinKirjaimet());
+  merkitsePysyvin(napit_, koulunKirjaimet);
   tabJarjestys(lukujarjestys());
+}
+
+// advbutton(i) with its price label beside it.
+void KouluNakyma::lisaaValinta() {
+  const int i = static_cast<int>(napit_.size());
+  auto* nappi = paneelinNappi(this, QStringLiteral("advbutton_%1").arg(i));
+  nappi->setMinimumHeight(34);
+  connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
+  napit_.push_back(nappi);
+  auto* hinta = new QLabel(this);
+  hinta->setObjectName(QStringLiteral("advhinta_%1").arg(i));
+  QFont lihava = hinta->font();
+  lihava.setBold(true);
+  hinta->setFont(lihava);
+  hinta->setMinimumWidth(110);
+  hinta->hide();
+  hinnat_.push_back(hinta);
+}
+
+// Choices from the top, each with its price, the way out at the bottom.
+void KouluNakyma::asettele() {
+  while (QLayoutItem* vanha = valinnat_->takeAt(0)) delete vanha;
+  for (std::size_t i = 1; i < napit_.size(); ++i) {
+    auto* rivi = new QHBoxLayout;
+    rivi->addWidget(napit_[i], 1);
+    rivi->addWidget(hinnat_[i]);
+    valinnat_->addLayout(rivi);
+  }
+  valinnat_->addStretch(1);
+  if (!napit_.empty()) valinnat_->addWidget(napit_[0]);
 }
 
 // The choices from the top, the way out last.

@@ -27,7 +27,7 @@ class OtsikkoNakyma : public QFrame {
   std::array<QLabel*, 6> labelit_{};
 };
 
-// fcity: the city buttons and the board's label.
+// fcity: the city buttons, each explained on hover, and the board's label.
 class KaupunkiNakyma : public QFrame {
   Q_OBJECT
  public:
@@ -45,7 +45,8 @@ class KaupunkiNakyma : public QFrame {
 };
 
 // fkauppa: the list shared by the shop, the inn and the mage. The keyboard moves
-// along the rows like clicks, and Enter on a row is its double click.
+// along the rows like clicks, and Enter on a row is its double click. The buttons and
+// the heading's abbreviations are explained on hover.
 class ListaNakyma : public QFrame {
   Q_OBJECT
  public:
@@ -71,7 +72,7 @@ class ListaNakyma : public QFrame {
   std::array<QPushButton*, 11> kauppab_{};
 };
 
-// fadv: the school's choices; advbutton(0) leaves.
+// fadv: the school's choices, each with its price beside it; advbutton(0) leaves.
 class KouluNakyma : public QFrame {
   Q_OBJECT
  public:
@@ -85,9 +86,12 @@ class KouluNakyma : public QFrame {
 
  private:
   std::vector<QWidget*> lukujarjestys() const;
+  void lisaaValinta();
+  void asettele();
 
   QVBoxLayout* valinnat_;
   std::vector<QPushButton*> napit_;
+  std::vector<QLabel*> hinnat_;
 };
 
 }  // namespace ulvera::qt

@@ -82,6 +82,10 @@ void Sovellus::kytke() {
           [this](int paikka, int lahde) { suorita([=](Peli& p) { pudotaPaikalle(p, paikka, lahde); }); });
   connect(muodostelma, &MuodostelmaNakyma::penkille, this,
           [this](int lahde) { suorita([lahde](Peli& p) { pudotaPenkille(p, lahde); }); });
+  connect(muodostelma, &MuodostelmaNakyma::paikkaaNapsautettu, this,
+          [this](int paikka) { suorita([paikka](Peli& p) { napsautaPaikkaa(p, paikka); }); });
+  connect(muodostelma, &MuodostelmaNakyma::penkkiaNapsautettu, this,
+          [this](int slot) { suorita([slot](Peli& p) { napsautaPenkkia(p, slot); }); });
   connect(muodostelma, &MuodostelmaNakyma::nappi, this, [this](int i) { suorita([i](Peli& p) { fosaNappi(p, i); }); });
   connect(muodostelma, &MuodostelmaNakyma::taisteluAlkaa, this, [this] { suorita(taisteluAlkakoon); });
   connect(taistelu->komennot(), &KomentoNakyma::loitsi, this,
