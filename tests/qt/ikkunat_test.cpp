@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -246,7 +249,7 @@ class Ikkunat : public QObject {
     sovellus_->paivita();
     QTest::keyClick(paa, Qt::Key_Escape);
     QCOMPARE(sovellus_->peli().naytto.koodi, ulvera::Ruutu::Taistelu);
-    QCOMPARE(paa->findChild<QLabel*>(QStringLiteral("teksti"))->text(),
+    QCOMPARE(paa->findChild<QPlainTextEdit*>(QStringLiteral("teksti"))->document()->lastBlock().text(),
              QStringLiteral("No ei sitten, jos kerran muutit mielesi."));
   }
 

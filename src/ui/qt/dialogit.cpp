@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStringList>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -20,6 +22,37 @@
 
 namespace ulvera::qt {
 
+namespace {
+
+// Every page of the game fits at once: the widest (the race table) has 86
+// characters, the longest (the league tables) 26 lines.
+constexpr int sivun_merkkeja = 88;
+constexpr int sivun_riveja = 28;
+constexpr int sivun_marginaali = 12;
+
+qsizetype sisennys(const QString& rivi) {
+  qsizetype i = 0;
+  while (i < rivi.size() && rivi[i] == QLatin1Char(' ')) ++i;
+  return i;
+}
+
+// The page's lines without the blanks they all start with or end in, so the block
+// can be centred by its own width; the lines keep their places against each other.
+QString tiivistaReunat(const QString& teksti) {
+  QStringList rivit = teksti.split(QLatin1Char('\n'));
+  qsizetype yhteinen = -1;
+  for (QString& rivi : rivit) {
+    while (rivi.endsWith(QLatin1Char(' '))) rivi.chop(1);
+    if (!rivi.isEmpty()) yhteinen = yhteinen < 0 ? sisennys(rivi) : std::min(yhteinen, sisennys(rivi));
+  }
+  if (yhteinen > 0) {
+    for (QString& rivi : rivit) rivi.remove(0, yhteinen);
+  }
+  return rivit.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 Tekstisivu::Tekstisivu(QWidget* isanta) : QDialog(isanta), label1_(new QLabel(this)) {
   setObjectName(QStringLiteral("battleki"));
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -27,33 +60,41 @@ Tekstisivu::Tekstisivu(QWidget* isanta) : QDialog(isanta), label1_(new QLabel(th
   label1_->setTextFormat(Qt::PlainText);
   label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label1_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  label1_->setMargin(12);
+  label1_->setMargin(sivun_marginaali);
   asetaTausta(label1_, varit::lista);
 
+  // The text keeps its own size and sits in the middle of the page.
   auto* vieritys = new QScrollArea(this);
+  vieritys->setObjectName(QStringLiteral("sivu"));
   vieritys->setWidget(label1_);
-  vieritys->setWidgetResizable(true);
-  asetaTausta(vieritys, varit::lista);
+  vieritys->setWidgetResizable(false);
+  vieritys->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  asetaTausta(vieritys->viewport(), varit::lista);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
+  // One size for every page, the scroll bar's room included, as far as the screen allows.
+  const QFontMetrics mitat(label1_->font());
+  const int reunat = 2 * (sivun_marginaali + vieritys->frameWidth());
+  const QSize alue(mitat.horizontalAdvance(QString(sivun_merkkeja, QLatin1Char('M'))) + reunat +
+                       vieritys->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                   mitat.lineSpacing() * sivun_riveja + reunat);
+  const QRect ruutu = screen()->availableGeometry();
+  vieritys->setFixedSize(alue.boundedTo(ruutu.size() - QSize(60, 140)));
+
   auto* asettelu = new QVBoxLayout(this);
-  asettelu->addWidget(vieritys, 1);
+  asettelu->setSizeConstraint(QLayout::SetFixedSize);
+  asettelu->addWidget(vieritys);
   asettelu->addWidget(ok, 0, Qt::AlignHCenter);
-  resize(800, 560);
 }
 
 void Tekstisivu::nayta(const QString& teksti, const QString& otsikko) {
-  label1_->setText(teksti);
+  label1_->setText(tiivistaReunat(teksti));
+  label1_->adjustSize();
   setWindowTitle(otsikko);
-  // Wide enough for the longest line, as long as the screen allows.
-  const QSize tarve = label1_->sizeHint() + QSize(60, 90);
-  const QRect ruutu = screen()->availableGeometry();
-  resize(std::clamp(tarve.width(), 640, ruutu.width() - 40), std::clamp(tarve.height(), 480, ruutu.height() - 80));
-  if (parentWidget() != nullptr) move(parentWidget()->window()->frameGeometry().topLeft());
   exec();
 }
 
@@ -75,6 +116,7 @@ Valintaikkuna::Valintaikkuna(QWidget* isanta) : QDialog(isanta, Qt::Dialog | Qt:
     asettelu->addWidget(nappi);
   }
   asettelu->addStretch(1);
+  setMinimumWidth(420);  // when it cannot cover the city panel
   asetaTausta(this, varit::kaupunki, Qt::white);
   kirkasKohdistus(this);
 }
@@ -163,7 +205,6 @@ void Cupikkuna::nayta(const Cupnimet& nimet, const QString& otsikko) {
   kirjoita(sarakkeet_[2], nimet.cupnimi3);
   kirjoita(sarakkeet_[3], nimet.cupnimi4);
   sarakkeet_[4][0]->setText(qs(nimet.cupnimi5));
-  if (parentWidget() != nullptr) move(parentWidget()->window()->frameGeometry().topLeft());
   exec();
 }
 

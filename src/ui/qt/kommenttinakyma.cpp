@@ -1,28 +1,117 @@
 #include "ui/qt/kommenttinakyma.h"
 
-#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
+namespace {
 
-KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), teksti_(new QLabel(this)) {
-  setObjectName(QStringLiteral("Frame2"));
-  asetaTausta(this, varit::kommentti);
-  teksti_->setObjectName(QStringLiteral("teksti"));
-  teksti_->setFont(kommenttifontti(10.5));
-  teksti_->setWordWrap(true);
-  teksti_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  teksti_->setTextFormat(Qt::PlainText);
-  asetaTausta(teksti_, varit::kommentti, QColor(255, 255, 160));
-  auto* asettelu = new QVBoxLayout(this);
-  asettelu->setContentsMargins(10, 6, 10, 6);
-  asettelu->addWidget(teksti_);
-  // Room for the longest report (seven lines) so the panels above never move.
-  setFixedHeight(teksti_->fontMetrics().lineSpacing() * 7 + 16);
+const QColor uusi(255, 255, 160);
+const QColor vanha(165, 165, 115);
+// A long season's worth of lines; older ones leave from the top.
+constexpr int lokin_riveja = 3000;
+
+QTextCharFormat vari(const QColor& vari) {
+  QTextCharFormat muoto;
+  muoto.setForeground(vari);
+  return muoto;
 }
 
-void KommenttiNakyma::nayta(const Naytto& naytto) { teksti_->setText(qs(naytto.teksti)); }
+// The empty line between two texts is a third of a line high.
+QTextCharFormat erotin(const QFont& fontti) {
+  QTextCharFormat muoto;
+  QFont pieni = fontti;
+  pieni.setPointSizeF(fontti.pointSizeF() / 3);
+  muoto.setFont(pieni);
+  return muoto;
+}
+
+}  // namespace
+
+KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), loki_(new QPlainTextEdit(this)) {
+  setObjectName(QStringLiteral("Frame2"));
+  asetaTausta(this, varit::kommentti);
+  loki_->setObjectName(QStringLiteral("teksti"));
+  loki_->setReadOnly(true);
+  // The keys stay with the panels; the log scrolls with the mouse.
+  loki_->setFocusPolicy(Qt::NoFocus);
+  loki_->setFrameShape(QFrame::NoFrame);
+  loki_->setFont(kommenttifontti(10.5));
+  loki_->setMaximumBlockCount(lokin_riveja);
+  // The bar is always there, so the lines never wrap anew when it comes.
+  loki_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  loki_->document()->setDocumentMargin(2);
+  QPalette paletti = loki_->palette();
+  paletti.setColor(QPalette::Base, varit::kommentti);
+  paletti.setColor(QPalette::Text, uusi);
+  loki_->setPalette(paletti);
+  // A dark bar that does not outshine the text.
+  QPalette palkki = loki_->verticalScrollBar()->palette();
+  palkki.setColor(QPalette::Window, QColor(24, 24, 18));
+  palkki.setColor(QPalette::Button, QColor(90, 90, 62));
+  palkki.setColor(QPalette::ButtonText, vanha);
+  palkki.setColor(QPalette::WindowText, vanha);
+  loki_->verticalScrollBar()->setPalette(palkki);
+  auto* asettelu = new QVBoxLayout(this);
+  asettelu->setContentsMargins(8, 4, 2, 4);
+  asettelu->addWidget(loki_);
+  // Seven lines at once, and the panels above never move.
+  setFixedHeight(loki_->fontMetrics().lineSpacing() * 7 + 16);
+}
+
+void KommenttiNakyma::nayta(const Naytto& naytto) {
+  const Kommenttiloki& loki = naytto.loki;
+  // A new game or a loaded one starts its count again.
+  if (loki.yhteensa < nahty_) aloitaAlusta();
+  if (loki.yhteensa == nahty_) return;
+  QScrollBar* palkki = loki_->verticalScrollBar();
+  const bool pohjalla = palkki->value() >= palkki->maximum();
+  himmennaEdelliset();
+  // More texts than the ring keeps: what it still holds.
+  const uint64_t alku = std::max(nahty_, loki.yhteensa - std::min<uint64_t>(loki.yhteensa, Kommenttiloki::koko));
+  for (uint64_t n = alku; n < loki.yhteensa; ++n) lisaa(loki.rivit[n % Kommenttiloki::koko]);
+  nahty_ = loki.yhteensa;
+  // A player who scrolled up to read is left where he is.
+  if (pohjalla) palkki->setValue(palkki->maximum());
+}
+
+void KommenttiNakyma::aloitaAlusta() {
+  loki_->clear();
+  nahty_ = 0;
+}
+
+// The texts of the last call lose their brightness; the next ones begin at the end.
+void KommenttiNakyma::himmennaEdelliset() {
+  QTextDocument* dokumentti = loki_->document();
+  if (!uusimmat_.isNull() && uusimmat_.document() == dokumentti) {
+    // Only the cursor's position stays put on an insert, not its anchor.
+    QTextCursor edelliset(dokumentti);
+    edelliset.setPosition(uusimmat_.position());
+    edelliset.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    edelliset.mergeCharFormat(vari(vanha));
+  }
+  uusimmat_ = QTextCursor(dokumentti);
+  uusimmat_.movePosition(QTextCursor::End);
+  uusimmat_.setKeepPositionOnInsert(true);
+}
+
+void KommenttiNakyma::lisaa(const std::string& teksti) {
+  // An empty text only cleared the old line.
+  if (teksti.empty()) return;
+  QTextCursor kursori(loki_->document());
+  kursori.movePosition(QTextCursor::End);
+  if (!loki_->document()->isEmpty()) {
+    kursori.insertBlock(QTextBlockFormat(), erotin(loki_->font()));
+    kursori.insertBlock(QTextBlockFormat(), vari(uusi));
+  }
+  kursori.insertText(qs(teksti), vari(uusi));
+}
 
 }  // namespace ulvera::qt
