@@ -62,9 +62,13 @@ void Muodostelmaruutu::piirraMerkki(QPainter& maalari, const QRect& alue) const 
   fontti.setPixelSize(12);
   maalari.setFont(fontti);
   if (paikka()) {
+    // A dark shadow keeps the number readable on a light portrait too.
     const QRect kulma(alue.left() + 3, alue.bottom() - 16, 14, 14);
-    maalari.setPen(QColor(255, 255, 255, malli_.tyhja ? 200 : 150));
-    maalari.drawText(kulma, Qt::AlignCenter, QString::number(tunniste_ - ensimmainen_paikka + 1));
+    const QString numero = QString::number(tunniste_ - ensimmainen_paikka + 1);
+    maalari.setPen(QColor(0, 0, 0, 180));
+    maalari.drawText(kulma.translated(1, 1), Qt::AlignCenter, numero);
+    maalari.setPen(QColor(255, 255, 255, 220));
+    maalari.drawText(kulma, Qt::AlignCenter, numero);
     return;
   }
   if (malli_.sijoitettu < 1) return;
