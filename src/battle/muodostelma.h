@@ -63,9 +63,9 @@ void poistaValittuPaikalta(Peli& peli);
 // Chooses bench slot 1..lkm as the keys would and picks him up.
 void valitsePenkilta(Peli& peli, int slot);
 
-// A click on bench picture 1..9, or 0 for the bench around them: the one picked up
-// from a place goes back to the bench when his own picture or the bench is clicked;
-// any other gladiator's picture chooses and picks up him.
+// A click on bench picture 1..9, or 0 for the bench around them: a picked-up one who
+// stands on a place goes back to the bench when his own picture or the bench is
+// clicked; otherwise a gladiator's picture chooses him and picks him up.
 void napsautaPenkkia(Peli& peli, int slot);
 
 // A click on place 1..6: the key of the place when someone is picked up or the place
