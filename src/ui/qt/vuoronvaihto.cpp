@@ -2,8 +2,8 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
-#include <cmath>
 
+#include "ui/qt/areenakuviot.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -11,18 +11,7 @@ namespace {
 
 constexpr int naytetaan_ms = 1800;  // the whole showing, the fade in its last part
 
-double suhteellinenKirkkaus(const QColor& vari) {
-  const auto kanava = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-  return 0.2126 * kanava(vari.redF()) + 0.7152 * kanava(vari.greenF()) + 0.0722 * kanava(vari.blueF());
-}
-
 }  // namespace
-
-QColor tekstivari(const QColor& tausta) {
-  const double l = suhteellinenKirkkaus(tausta);
-  // Contrast against white is 1.05 / (l + 0.05), against black (l + 0.05) / 0.05.
-  return 1.05 / (l + 0.05) >= (l + 0.05) / 0.05 ? QColor(Qt::white) : QColor(Qt::black);
-}
 
 Vuoronvaihto::Vuoronvaihto(QWidget* isa)
     : QLabel(isa), lapinakyvyys_(new QGraphicsOpacityEffect(this)), haivytys_(new QPropertyAnimation(this)) {
@@ -46,7 +35,7 @@ Vuoronvaihto::Vuoronvaihto(QWidget* isa)
 }
 
 void Vuoronvaihto::nayta(const QString& joukkue, const QColor& vari) {
-  const QColor teksti = tekstivari(vari);
+  const QColor teksti = luettavaTekstivari(vari);
   setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 3px solid %2; border-radius: 10px; }")
                     .arg(vari.name(), teksti.name()));
   setText(QStringLiteral("Vuorossa\n%1").arg(joukkue));

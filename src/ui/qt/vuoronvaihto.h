@@ -23,7 +23,4 @@ class Vuoronvaihto : public QLabel {
   QPropertyAnimation* haivytys_;
 };
 
-// Black or white, whichever reads better on the colour.
-QColor tekstivari(const QColor& tausta);
-
 }  // namespace ulvera::qt
