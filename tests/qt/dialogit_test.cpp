@@ -164,7 +164,7 @@ class Dialogit : public QObject {
   }
 
   // After a player's turn in the city the choice of the next player takes the digits
-  // above the letters and those of the keypad, as the help promises.
+  // above the letters and those of the keypad, Num Lock on or off, as the help promises.
   void valintaNumeronappaimilla() {
     Sovellus sovellus(1);
     sovellus.kaynnista();
@@ -183,18 +183,25 @@ class Dialogit : public QObject {
         {Qt::Key_1, Qt::NoModifier, ihmiset[0]},     {Qt::Key_3, Qt::NoModifier, ihmiset[2]},
         {Qt::Key_1, Qt::KeypadModifier, ihmiset[0]}, {Qt::Key_4, Qt::KeypadModifier, ihmiset[3]},
         {Qt::Key_2, Qt::KeypadModifier, ihmiset[1]}, {Qt::Key_3, Qt::KeypadModifier, ihmiset[2]},
+        // The keypad with Num Lock off: its 1..4 come as End, Down, PgDn and Left.
+        {Qt::Key_Left, Qt::KeypadModifier, ihmiset[3]},     {Qt::Key_End, Qt::KeypadModifier, ihmiset[0]},
+        {Qt::Key_PageDown, Qt::KeypadModifier, ihmiset[2]}, {Qt::Key_Down, Qt::KeypadModifier, ihmiset[1]},
     };
     for (const Tapaus& t : tapaukset) {
       QString otsikko;
-      vastaaModaaleihin({[&t, &otsikko](QWidget* modaali) {
+      bool jaiAuki = false;
+      vastaaModaaleihin({[&](QWidget* modaali) {
         otsikko = modaali->objectName();
         // The key goes where the platform sends it: to the focus of the active window.
         QWidget* kohde = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : modaali;
         QTest::keyClick(kohde, t.nappain, t.muuntimet);
-        if (modaali->isVisible()) qobject_cast<QDialog*>(modaali)->done(QDialog::Rejected);
+        // A key that chose nothing: the first player, so the city stays.
+        jaiAuki = modaali->isVisible();
+        if (jaiAuki) klikkaa(modaali, QStringLiteral("Command1_0"));
       }});
       klikkaa(paa, QStringLiteral("cityb_0"));
       QCOMPARE(otsikko, QStringLiteral("battleva"));
+      QVERIFY2(!jaiAuki, qPrintable(QKeySequence(t.nappain).toString()));
       QCOMPARE(m.nykyjoukkue, t.joukkue);
       QCOMPARE(sovellus.peli().naytto.koodi, ulvera::Ruutu::Kaupunki);
     }

@@ -113,6 +113,7 @@ Valintaikkuna::Valintaikkuna(QWidget* isanta) : QDialog(isanta, Qt::Dialog | Qt:
       accept();
     });
     napit_[static_cast<std::size_t>(i)] = nappi;
+    nappi->installEventFilter(this);
     asettelu->addWidget(nappi);
   }
   asettelu->addStretch(1);
@@ -143,17 +144,38 @@ void Valintaikkuna::reject() {
 }
 
 void Valintaikkuna::keyPressEvent(QKeyEvent* tapahtuma) {
+  if (valitseNumerolla(*tapahtuma)) return;
   const int nappain = tapahtuma->key();
-  if (nappain >= Qt::Key_1 && nappain <= Qt::Key_4) {
-    QPushButton* nappi = napit_[static_cast<std::size_t>(nappain - Qt::Key_1)];
-    if (!nappi->isHidden()) nappi->click();
-    return;
-  }
   if (nappain == Qt::Key_Up || nappain == Qt::Key_Down) {
     focusNextPrevChild(nappain == Qt::Key_Down);
     return;
   }
   QDialog::keyPressEvent(tapahtuma);
+}
+
+// The buttons would take the keypad's Down and Left as arrows before the dialog sees them.
+bool Valintaikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma) {
+  if (tapahtuma->type() == QEvent::KeyPress && valitseNumerolla(*static_cast<QKeyEvent*>(tapahtuma))) return true;
+  return QDialog::eventFilter(kohde, tapahtuma);
+}
+
+bool Valintaikkuna::valitseNumerolla(const QKeyEvent& tapahtuma) {
+  const int valinta = numero(tapahtuma);
+  if (valinta == 0) return false;
+  QPushButton* nappi = napit_[static_cast<std::size_t>(valinta - 1)];
+  if (!nappi->isHidden()) nappi->click();
+  return true;
+}
+
+// The option 1..4 a key names, 0 for none. With Num Lock off the keypad's 1..4 come
+// as End, Down, PgDn and Left; they still choose by the digit printed on them.
+int Valintaikkuna::numero(const QKeyEvent& tapahtuma) {
+  const int nappain = tapahtuma.key();
+  if (nappain >= Qt::Key_1 && nappain <= Qt::Key_4) return nappain - Qt::Key_1 + 1;
+  if (!tapahtuma.modifiers().testFlag(Qt::KeypadModifier)) return 0;
+  constexpr std::array<int, 4> ilmanNumLockia = {Qt::Key_End, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Left};
+  const auto* loytyi = std::find(ilmanNumLockia.begin(), ilmanNumLockia.end(), nappain);
+  return loytyi == ilmanNumLockia.end() ? 0 : static_cast<int>(loytyi - ilmanNumLockia.begin()) + 1;
 }
 
 Cupikkuna::Cupikkuna(QWidget* isanta) : QDialog(isanta) {

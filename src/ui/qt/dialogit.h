@@ -30,8 +30,9 @@ class Tekstisivu : public QDialog {
 };
 
 // battleva: up to four options and "Peruuta"; the answer is 1..4, or 5 for cancel.
-// Keys: 1..4 choose an option, the arrows move between the buttons and Enter
-// presses the focused one; Esc presses the last button when it cancels.
+// Keys: 1..4 choose an option (on the keypad too, whatever Num Lock), the arrows
+// move between the buttons and Enter presses the focused one; Esc presses the last
+// button when it cancels.
 class Valintaikkuna : public QDialog {
   Q_OBJECT
  public:
@@ -41,8 +42,12 @@ class Valintaikkuna : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* tapahtuma) override;
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
  private:
+  bool valitseNumerolla(const QKeyEvent& tapahtuma);
+  static int numero(const QKeyEvent& tapahtuma);
+
   std::array<QPushButton*, 5> napit_{};
   int vastaus_ = 5;
   bool peruttava_ = true;
