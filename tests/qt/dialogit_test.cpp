@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -42,12 +43,36 @@ QtEsitys& esitys(Sovellus& sovellus) {
   return esitys;
 }
 
+// With ULVERA_KUVAKANSIO set the whole screen is saved, the window manager's frames too.
+void kuvaRuudusta(const QString& nimi) {
+  if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+    QGuiApplication::primaryScreen()->grabWindow(0).save(kansio + QLatin1Char('/') + nimi);
+  }
+}
+
+// Where a dialog opened: with the window manager's frame and without it.
+struct Paikka {
+  QRect kehys;
+  QRect sisus;
+};
+
+Paikka paikkaNyt(const QWidget* ikkuna) { return {ikkuna->frameGeometry(), ikkuna->geometry()}; }
+
 // Where the dialog opened, and then it is closed.
-Vastaus sijainti(QRect& paikka) {
+Vastaus sijainti(Paikka& paikka) {
   return [&paikka](QWidget* modaali) {
-    paikka = modaali->frameGeometry();
+    paikka = paikkaNyt(modaali);
     qobject_cast<QDialog*>(modaali)->done(QDialog::Rejected);
   };
+}
+
+// Centred: the middle of the dialog's inside where the window has the middle of its
+// inside. Qt places a new dialog as if its frame were as high as the window's; a
+// window manager that puts the title bar on top of the place asked lifts it by that.
+bool keskella(const Paikka& dialogi, const QWidget* ikkuna) {
+  const QPoint ero = dialogi.sisus.center() - ikkuna->geometry().center();
+  const int otsikkopalkki = ikkuna->geometry().top() - ikkuna->frameGeometry().top();
+  return std::abs(ero.x()) <= 2 && std::abs(ero.y()) <= otsikkopalkki + 2;
 }
 
 struct Avaus {
@@ -108,16 +133,15 @@ class Dialogit : public QObject {
     Sovellus sovellus(1);
     sovellus.kaynnista();
     auto* nimi = sovellus.nimiIkkuna();
-    nimi->move(100, 80);
+    // The hidden main window stands elsewhere: a dialog centred over it would show.
     sovellus.paaIkkuna()->move(700, 420);
     QVERIFY(QTest::qWaitForWindowExposed(nimi));
     QtEsitys& e = esitys(sovellus);
     for (const Avaus& a : dialogit(ulvera::rotutauluTeksti(sovellus.peli().luettelot))) {
-      QRect paikka;
+      Paikka paikka;
       vastaaModaaleihin({sijainti(paikka)});
       a.avaa(e);
-      QVERIFY2((paikka.center() - nimi->frameGeometry().center()).manhattanLength() <= 4,
-               qPrintable(QStringLiteral("%1: %2,%3").arg(a.nimi).arg(paikka.center().x()).arg(paikka.center().y())));
+      QVERIFY2(keskella(paikka, nimi), a.nimi);
     }
   }
 
@@ -126,20 +150,20 @@ class Dialogit : public QObject {
     Sovellus sovellus(1);
     sovellus.kaynnista();
     auto* nimi = sovellus.nimiIkkuna();
-    nimi->move(100, 80);
     sovellus.paaIkkuna()->move(700, 420);
+    QVERIFY(QTest::qWaitForWindowExposed(nimi));
     esitys(sovellus);
-    QRect esittely;
-    QRect maara;
+    Paikka esittely;
+    Paikka maara;
     vastaaModaaleihin({[&esittely](QWidget* modaali) {
-                         esittely = modaali->frameGeometry();
+                         esittely = paikkaNyt(modaali);
+                         kuvaRuudusta(QStringLiteral("uusi_peli_esittely.png"));
                          qobject_cast<QDialog*>(modaali)->accept();
                        },
                        sijainti(maara)});
     klikkaa(nimi, QStringLiteral("Command2_0"));
-    for (const QRect& paikka : {esittely, maara}) {
-      QVERIFY((paikka.center() - nimi->frameGeometry().center()).manhattanLength() <= 4);
-    }
+    QVERIFY(keskella(esittely, nimi));
+    QVERIFY(keskella(maara, nimi));
   }
 
   // In the game the dialogs open over the main window; the choice covers the city panel.
@@ -153,13 +177,15 @@ class Dialogit : public QObject {
     QtEsitys& e = esitys(sovellus);
     const QWidget* kaupunki = paa->findChild<QWidget*>(QStringLiteral("fcity"));
     for (const Avaus& a : dialogit("Sivu")) {
-      QRect paikka;
+      Paikka paikka;
       vastaaModaaleihin({sijainti(paikka)});
       a.avaa(e);
-      const bool valinta = std::string{a.nimi} == "valinta";
-      const QPoint odotettu = valinta ? QRect(kaupunki->mapToGlobal(QPoint(0, 0)), kaupunki->size()).center()
-                                      : paa->frameGeometry().center();
-      QVERIFY2((paikka.center() - odotettu).manhattanLength() <= 4, a.nimi);
+      if (std::string{a.nimi} == "valinta") {
+        QCOMPARE(paikka.kehys.topLeft(), kaupunki->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(paikka.sisus.size(), kaupunki->size());
+      } else {
+        QVERIFY2(keskella(paikka, paa), a.nimi);
+      }
     }
   }
 

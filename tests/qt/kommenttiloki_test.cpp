@@ -47,6 +47,17 @@ bool viimeinenNakyy(QPlainTextEdit* loki) {
   return loki->viewport()->rect().contains(loki->cursorRect(loppu).center());
 }
 
+// With ULVERA_KUVAKANSIO set the window is saved with the log scrolled up a little,
+// as a player reading back would leave it; then the log goes back to the bottom.
+void kuvaVieritettyna(QWidget* ikkuna, QPlainTextEdit* loki, const QString& nimi) {
+  const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO");
+  if (kansio.isEmpty()) return;
+  QScrollBar* palkki = loki->verticalScrollBar();
+  palkki->setValue(palkki->maximum() - 4);
+  ikkuna->grab().save(kansio + QLatin1Char('/') + nimi);
+  palkki->setValue(palkki->maximum());
+}
+
 QColor vari(const QTextBlock& rivi) { return rivi.begin().fragment().charFormat().foreground().color(); }
 
 // The frame alone, fed from a model of its own.
@@ -182,6 +193,7 @@ void Kommenttiloki::taistelunRivitSailyvat() {
     (ok->isVisible() ? ok : pikakierros)->click();
     odotettu += uudetTekstit(naytto.loki, nahty);
     QCOMPARE(sisalto(loki), lokina(odotettu));
+    if (askel == 12) kuvaVieritettyna(paa, loki, QStringLiteral("taistelu_loki.png"));
   }
   QVERIFY2(odotettu.size() > 20, qPrintable(QString::number(odotettu.size())));
 }

@@ -1,7 +1,10 @@
 #include "ui/qt/kommenttinakyma.h"
 
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextDocument>
@@ -24,18 +27,42 @@ QTextCharFormat vari(const QColor& vari) {
   return muoto;
 }
 
-// The empty line between two texts is a third of a line high.
+// The line between two texts is half a line high and carries a thin rule; a text's
+// own empty lines stay empty, so the rule alone tells where one text ends.
+constexpr int erotinrivi = 1;
+const QColor viiva(78, 78, 54);
+
 QTextCharFormat erotin(const QFont& fontti) {
   QTextCharFormat muoto;
   QFont pieni = fontti;
-  pieni.setPointSizeF(fontti.pointSizeF() / 3);
+  pieni.setPointSizeF(fontti.pointSizeF() / 2);
   muoto.setFont(pieni);
   return muoto;
 }
 
+class Lokiruutu : public QPlainTextEdit {
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* tapahtuma) override {
+    QPlainTextEdit::paintEvent(tapahtuma);
+    QPainter maalari(viewport());
+    maalari.setPen(viiva);
+    const int oikea = viewport()->width() - 4;
+    for (QTextBlock rivi = firstVisibleBlock(); rivi.isValid(); rivi = rivi.next()) {
+      const QRectF alue = blockBoundingGeometry(rivi).translated(contentOffset());
+      if (alue.top() > tapahtuma->rect().bottom()) break;
+      if (rivi.userState() != erotinrivi) continue;
+      const int y = qRound(alue.center().y());
+      maalari.drawLine(4, y, oikea, y);
+    }
+  }
+};
+
 }  // namespace
 
-KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), loki_(new QPlainTextEdit(this)) {
+KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), loki_(new Lokiruutu(this)) {
   setObjectName(QStringLiteral("Frame2"));
   asetaTausta(this, varit::kommentti);
   loki_->setObjectName(QStringLiteral("teksti"));
@@ -45,8 +72,10 @@ KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), loki_(new QPlainTe
   loki_->setFrameShape(QFrame::NoFrame);
   loki_->setFont(kommenttifontti(10.5));
   loki_->setMaximumBlockCount(lokin_riveja);
-  // The bar is always there, so the lines never wrap anew when it comes.
+  // The bar is always there, so the lines never wrap anew when it comes; the lines
+  // wrap at the frame's width, so nothing lies to the side.
   loki_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  loki_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   loki_->document()->setDocumentMargin(2);
   QPalette paletti = loki_->palette();
   paletti.setColor(QPalette::Base, varit::kommentti);
@@ -109,6 +138,7 @@ void KommenttiNakyma::lisaa(const std::string& teksti) {
   kursori.movePosition(QTextCursor::End);
   if (!loki_->document()->isEmpty()) {
     kursori.insertBlock(QTextBlockFormat(), erotin(loki_->font()));
+    kursori.block().setUserState(erotinrivi);
     kursori.insertBlock(QTextBlockFormat(), vari(uusi));
   }
   kursori.insertText(qs(teksti), vari(uusi));
