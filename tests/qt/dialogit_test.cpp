@@ -86,7 +86,10 @@ std::vector<Avaus> dialogit(const std::string& sivu) {
       {"viesti", [](Esitys& e) { e.naytaViesti("Viesti.", ""); }},
       {"kysymys", [](Esitys& e) { e.kysy("Kysymys?", ""); }},
       {"tekstikysely", [](Esitys& e) { e.kysyTeksti("Nimi?", "", "", 16); }},
-      {"valinta", [](Esitys& e) { e.valitse("Valitse", {"Yksi", "Kaksi", "", ""}); }},
+      {"valinta",
+       [](Esitys& e) {
+         e.valitse("Valitse", {"Yksi", "Kaksi", "", ""});
+       }},
       {"sivu", [sivu](Esitys& e) { e.naytaSivu(sivu, "Sivu"); }},
       {"cup", [](Esitys& e) { e.naytaCup(ulvera::Cupnimet{}, "CUP"); }},
       {"ohje", [](Esitys& e) { e.naytaOhje(); }},
@@ -95,7 +98,8 @@ std::vector<Avaus> dialogit(const std::string& sivu) {
 
 // Key by key as typed; QTest::keyClicks knows no ä or ö.
 void kirjoitaMerkeittain(QWidget* kohde, const QString& teksti) {
-  for (const QChar merkki : teksti) QTest::sendKeyEvent(QTest::Click, kohde, Qt::Key_unknown, merkki, Qt::NoModifier);
+  for (const QChar merkki : teksti)
+    QTest::sendKeyEvent(QTest::Click, kohde, Qt::Key_unknown, merkki, Qt::NoModifier);
 }
 
 // A month's city with four players: their teams 2, 5, 9 and 13, each with a gladiator.
@@ -205,13 +209,19 @@ class Dialogit : public QObject {
       int16_t joukkue;
     };
     const Tapaus tapaukset[] = {
-        {Qt::Key_2, Qt::NoModifier, ihmiset[1]},     {Qt::Key_4, Qt::NoModifier, ihmiset[3]},
-        {Qt::Key_1, Qt::NoModifier, ihmiset[0]},     {Qt::Key_3, Qt::NoModifier, ihmiset[2]},
-        {Qt::Key_1, Qt::KeypadModifier, ihmiset[0]}, {Qt::Key_4, Qt::KeypadModifier, ihmiset[3]},
-        {Qt::Key_2, Qt::KeypadModifier, ihmiset[1]}, {Qt::Key_3, Qt::KeypadModifier, ihmiset[2]},
+        {Qt::Key_2, Qt::NoModifier, ihmiset[1]},
+        {Qt::Key_4, Qt::NoModifier, ihmiset[3]},
+        {Qt::Key_1, Qt::NoModifier, ihmiset[0]},
+        {Qt::Key_3, Qt::NoModifier, ihmiset[2]},
+        {Qt::Key_1, Qt::KeypadModifier, ihmiset[0]},
+        {Qt::Key_4, Qt::KeypadModifier, ihmiset[3]},
+        {Qt::Key_2, Qt::KeypadModifier, ihmiset[1]},
+        {Qt::Key_3, Qt::KeypadModifier, ihmiset[2]},
         // The keypad with Num Lock off: its 1..4 come as End, Down, PgDn and Left.
-        {Qt::Key_Left, Qt::KeypadModifier, ihmiset[3]},     {Qt::Key_End, Qt::KeypadModifier, ihmiset[0]},
-        {Qt::Key_PageDown, Qt::KeypadModifier, ihmiset[2]}, {Qt::Key_Down, Qt::KeypadModifier, ihmiset[1]},
+        {Qt::Key_Left, Qt::KeypadModifier, ihmiset[3]},
+        {Qt::Key_End, Qt::KeypadModifier, ihmiset[0]},
+        {Qt::Key_PageDown, Qt::KeypadModifier, ihmiset[2]},
+        {Qt::Key_Down, Qt::KeypadModifier, ihmiset[1]},
     };
     for (const Tapaus& t : tapaukset) {
       QString otsikko;
@@ -295,7 +305,8 @@ class Dialogit : public QObject {
         QCOMPARE(teksti->width(), teksti->sizeHint().width());
         const int vasen = teksti->x();
         const int oikea = alue->viewport()->width() - teksti->geometry().right() - 1;
-        QVERIFY2(std::abs(vasen - oikea) <= 1, qPrintable(QStringLiteral("%1: %2 %3").arg(t.nimi).arg(vasen).arg(oikea)));
+        QVERIFY2(std::abs(vasen - oikea) <= 1,
+                 qPrintable(QStringLiteral("%1: %2 %3").arg(t.nimi).arg(vasen).arg(oikea)));
         klikkaa(modaali, QStringLiteral("Command1"));
       }});
       e.naytaSivu(t.teksti, t.nimi);

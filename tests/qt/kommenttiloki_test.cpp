@@ -62,9 +62,10 @@ QColor vari(const QTextBlock& rivi) { return rivi.begin().fragment().charFormat(
 
 // The frame alone, fed from a model of its own.
 struct Kehys {
-  Kehys() : nakyma(std::make_unique<KommenttiNakyma>(nullptr)), loki(lokiIkkunassa(nakyma.get())) {
+  explicit Kehys(bool nakyvissa = true)
+      : nakyma(std::make_unique<KommenttiNakyma>(nullptr)), loki(lokiIkkunassa(nakyma.get())) {
     nakyma->resize(600, nakyma->height());
-    nakyma->show();
+    if (nakyvissa) nakyma->show();
   }
   void kirjoita(const QString& teksti) { naytto.loki.lisaa(teksti.toStdString()); }
   void nayta() { nakyma->nayta(naytto); }
@@ -102,8 +103,8 @@ class Kommenttiloki : public QObject {
   void tekstitTulevatLokiinKokonaan() {
     struct Vaihe {
       const char* nimi;
-      bool alusta;          // the model starts its count again
-      QStringList uudet;    // written before the redraw
+      bool alusta;           // the model starts its count again
+      QStringList uudet;     // written before the redraw
       QStringList odotettu;  // the whole log after it
     };
     const QString pitka = QStringLiteral("Haava: ") + QStringLiteral("sana ").repeated(40);
@@ -111,8 +112,7 @@ class Kommenttiloki : public QObject {
     const QStringList kaikki = numeroidut(0, 100);
     const Vaihe vaiheet[] = {
         {"ensimmäinen", false, {QStringLiteral("Yksi")}, {QStringLiteral("Yksi")}},
-        {"kaksi kerralla", false, {pitka, monirivinen},
-         {QStringLiteral("Yksi"), pitka, monirivinen}},
+        {"kaksi kerralla", false, {pitka, monirivinen}, {QStringLiteral("Yksi"), pitka, monirivinen}},
         {"ei uutta", false, {}, {QStringLiteral("Yksi"), pitka, monirivinen}},
         {"uusi peli", true, {QStringLiteral("Tervetuloa")}, {QStringLiteral("Tervetuloa")}},
         {"yli renkaan", false, kaikki, QStringList{QStringLiteral("Tervetuloa")} + kaikki.mid(100 - 64)},
@@ -150,6 +150,17 @@ class Kommenttiloki : public QObject {
     kirjoitaJaNayta(35);
     QVERIFY(pohjalla(k.loki) && viimeinenNakyy(k.loki));
     QVERIFY(sisalto(k.loki).endsWith(QStringLiteral("Teksti 35")));
+  }
+
+  // Texts that came while the window was hidden (a game loaded behind the title
+  // window) show from their newest end when it opens.
+  void piilossaTulleetNakyvatLopusta() {
+    Kehys k(false);
+    for (const QString& teksti : numeroidut(0, 40)) k.kirjoita(teksti);
+    k.nayta();
+    k.nakyma->show();
+    QVERIFY(QTest::qWaitForWindowExposed(k.nakyma.get()));
+    QVERIFY(pohjalla(k.loki) && viimeinenNakyy(k.loki));
   }
 
   // The texts of the last redraw are bright, the ones before them dimmer.

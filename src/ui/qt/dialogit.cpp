@@ -155,7 +155,8 @@ void Valintaikkuna::keyPressEvent(QKeyEvent* tapahtuma) {
 
 // The buttons would take the keypad's Down and Left as arrows before the dialog sees them.
 bool Valintaikkuna::eventFilter(QObject* kohde, QEvent* tapahtuma) {
-  if (tapahtuma->type() == QEvent::KeyPress && valitseNumerolla(*static_cast<QKeyEvent*>(tapahtuma))) return true;
+  if (tapahtuma->type() == QEvent::KeyPress && valitseNumerolla(*static_cast<QKeyEvent*>(tapahtuma)))
+    return true;
   return QDialog::eventFilter(kohde, tapahtuma);
 }
 

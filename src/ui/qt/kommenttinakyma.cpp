@@ -1,7 +1,7 @@
 #include "ui/qt/kommenttinakyma.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -21,7 +21,7 @@ const QColor vanha(165, 165, 115);
 // A long season's worth of lines; older ones leave from the top.
 constexpr int lokin_riveja = 3000;
 
-QTextCharFormat vari(const QColor& vari) {
+QTextCharFormat varissa(const QColor& vari) {
   QTextCharFormat muoto;
   muoto.setForeground(vari);
   return muoto;
@@ -88,6 +88,13 @@ KommenttiNakyma::KommenttiNakyma(QWidget* isa) : QFrame(isa), loki_(new Lokiruut
   palkki.setColor(QPalette::ButtonText, vanha);
   palkki.setColor(QPalette::WindowText, vanha);
   loki_->verticalScrollBar()->setPalette(palkki);
+  // The view follows the newest text while it is at the bottom, also when the lines
+  // wrap anew or the window first shows; a player who scrolled up is left reading.
+  connect(loki_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this](int arvo) { seuraa_ = arvo >= loki_->verticalScrollBar()->maximum(); });
+  connect(loki_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int enintaan) {
+    if (seuraa_) loki_->verticalScrollBar()->setValue(enintaan);
+  });
   auto* asettelu = new QVBoxLayout(this);
   asettelu->setContentsMargins(8, 4, 2, 4);
   asettelu->addWidget(loki_);
@@ -100,15 +107,12 @@ void KommenttiNakyma::nayta(const Naytto& naytto) {
   // A new game or a loaded one starts its count again.
   if (loki.yhteensa < nahty_) aloitaAlusta();
   if (loki.yhteensa == nahty_) return;
-  QScrollBar* palkki = loki_->verticalScrollBar();
-  const bool pohjalla = palkki->value() >= palkki->maximum();
   himmennaEdelliset();
   // More texts than the ring keeps: what it still holds.
-  const uint64_t alku = std::max(nahty_, loki.yhteensa - std::min<uint64_t>(loki.yhteensa, Kommenttiloki::koko));
+  const uint64_t alku =
+      std::max(nahty_, loki.yhteensa - std::min<uint64_t>(loki.yhteensa, Kommenttiloki::koko));
   for (uint64_t n = alku; n < loki.yhteensa; ++n) lisaa(loki.rivit[n % Kommenttiloki::koko]);
   nahty_ = loki.yhteensa;
-  // A player who scrolled up to read is left where he is.
-  if (pohjalla) palkki->setValue(palkki->maximum());
 }
 
 void KommenttiNakyma::aloitaAlusta() {
@@ -124,7 +128,7 @@ void KommenttiNakyma::himmennaEdelliset() {
     QTextCursor edelliset(dokumentti);
     edelliset.setPosition(uusimmat_.position());
     edelliset.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    edelliset.mergeCharFormat(vari(vanha));
+    edelliset.mergeCharFormat(varissa(vanha));
   }
   uusimmat_ = QTextCursor(dokumentti);
   uusimmat_.movePosition(QTextCursor::End);
@@ -139,9 +143,9 @@ void KommenttiNakyma::lisaa(const std::string& teksti) {
   if (!loki_->document()->isEmpty()) {
     kursori.insertBlock(QTextBlockFormat(), erotin(loki_->font()));
     kursori.block().setUserState(erotinrivi);
-    kursori.insertBlock(QTextBlockFormat(), vari(uusi));
+    kursori.insertBlock(QTextBlockFormat(), varissa(uusi));
   }
-  kursori.insertText(qs(teksti), vari(uusi));
+  kursori.insertText(qs(teksti), varissa(uusi));
 }
 
 }  // namespace ulvera::qt

@@ -25,8 +25,9 @@ class KommenttiNakyma : public QFrame {
   void lisaa(const std::string& teksti);
 
   QPlainTextEdit* loki_;
-  uint64_t nahty_ = 0;       // the model's count of texts when last shown
-  QTextCursor uusimmat_;     // where the texts of the last call begin
+  uint64_t nahty_ = 0;    // the model's count of texts when last shown
+  QTextCursor uusimmat_;  // where the texts of the last call begin
+  bool seuraa_ = true;    // the view is at the bottom and stays there
 };
 
 }  // namespace ulvera::qt

@@ -88,8 +88,8 @@ bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
   return laatikko.exec() == QMessageBox::Yes;
 }
 
-std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
-                                 std::size_t enintaan) {
+std::string QtEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko,
+                                 const std::string& oletus, std::size_t enintaan) {
   paivita_();
   QInputDialog dialogi(nakyvaIkkuna());
   dialogi.setWindowTitle(otsikkoTai(otsikko));

@@ -29,8 +29,8 @@ class QtEsitys : public Esitys {
 
   void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
   bool kysy(const std::string& teksti, const std::string& otsikko) override;
-  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,
-                         const std::string& oletus, std::size_t enintaan = 0) override;
+  std::string kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
+                         std::size_t enintaan = 0) override;
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
