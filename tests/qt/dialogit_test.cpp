@@ -46,6 +46,7 @@ QtEsitys& esitys(Sovellus& sovellus) {
 // With ULVERA_KUVAKANSIO set the whole screen is saved, the window manager's frames too.
 void kuvaRuudusta(const QString& nimi) {
   if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
+    QTest::qWait(300);  // the display draws the dialog that has just opened
     QGuiApplication::primaryScreen()->grabWindow(0).save(kansio + QLatin1Char('/') + nimi);
   }
 }
@@ -164,7 +165,10 @@ class Dialogit : public QObject {
                          kuvaRuudusta(QStringLiteral("uusi_peli_esittely.png"));
                          qobject_cast<QDialog*>(modaali)->accept();
                        },
-                       sijainti(maara)});
+                       [&maara](QWidget* modaali) {
+                         kuvaRuudusta(QStringLiteral("uusi_peli_kysymys.png"));
+                         sijainti(maara)(modaali);
+                       }});
     klikkaa(nimi, QStringLiteral("Command2_0"));
     QVERIFY(keskella(esittely, nimi));
     QVERIFY(keskella(maara, nimi));
