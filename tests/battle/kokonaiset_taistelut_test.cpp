@@ -44,13 +44,8 @@ TEST(KokonaisetTaistelut, TietokoneetTaistelevatRatkaisuunAstiRikkomattaSaantoja
   for (uint32_t siemen = 1; siemen <= 60; ++siemen) {
     SkriptattuEsitys esitys;
     Peli peli{luettelot(), esitys, siemen};
-    Maailma& m = peli.maailma;
-    m.kaynnissa = true;
-    m.kuukausi = 2;
-    m.vuosi = 900;
-    arvoSatunnainenJoukkue(peli, 1);
-    arvoSatunnainenJoukkue(peli, 2);
-    aloitaTaistelu(peli, 1, 2);
+    aloitaSatunnainenTaistelu(peli);
+    const Maailma& m = peli.maailma;
     for (int askel = 0; askel < 5000 && m.taistelu.voittaja == 0; ++askel) {
       // Both sides are the computer's: OK goes on, and a quick round now and then.
       if (askel % 7 == 6 && !okOdottaa(peli)) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "battle/areena.h"
 #include "core/peli.h"
 #include "economy/varusteet.h"
 #include "races/uusi_gladiaattori.h"
@@ -30,6 +31,18 @@ inline void arvoSatunnainenJoukkue(Peli& peli, int16_t t) {
     gl.valittu = 1;
     j.muodostelma[static_cast<std::size_t>(g)] = g;
   }
+}
+
+// Team 1 ("Vasemmat", side 1) against team 2 ("Oikeat"), both the computer's, in a
+// running game of February 900; the battle waits for its first OK.
+inline void aloitaSatunnainenTaistelu(Peli& peli) {
+  Maailma& m = peli.maailma;
+  m.kaynnissa = true;
+  m.kuukausi = 2;
+  m.vuosi = 900;
+  arvoSatunnainenJoukkue(peli, 1);
+  arvoSatunnainenJoukkue(peli, 2);
+  aloitaTaistelu(peli, 1, 2);
 }
 
 }  // namespace ulvera

@@ -24,14 +24,8 @@ const Luettelot& luettelot() {
 // Side 1 is the player's, side 2 the computer's; the battle waits for its first OK.
 struct Taistelu {
   explicit Taistelu(uint32_t siemen) : peli{luettelot(), esitys, siemen} {
-    Maailma& m = peli.maailma;
-    m.kaynnissa = true;
-    m.kuukausi = 2;
-    m.vuosi = 900;
-    arvoSatunnainenJoukkue(peli, 1);
-    arvoSatunnainenJoukkue(peli, 2);
-    m.joukkueet[1].tietokone = 0;
-    aloitaTaistelu(peli, 1, 2);
+    aloitaSatunnainenTaistelu(peli);
+    peli.maailma.joukkueet[1].tietokone = 0;
   }
 
   // The player's own way: OK when it waits, otherwise a quick round.

@@ -7,8 +7,7 @@
 
 #include <string>
 
-#include "calendar/cup.h"
-#include "calendar/sarja.h"
+#include "liigan_pohja.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
@@ -23,18 +22,8 @@ inline const Luettelot& liiganLuettelot() {
 class Liigakehys : public ::testing::Test {
  protected:
   void rakenna(int pelaajia, int16_t kuukausi) {
-    Maailma& m = peli.maailma;
-    m.kaynnissa = true;
-    m.vuosi = 900;
-    m.kuukausi = kuukausi;
-    for (int16_t t = 1; t <= joukkueita; ++t) {
-      Joukkue& j = m.joukkueet[t];
-      j.nimi.aseta("Joukkue " + std::to_string(t));
-      j.tietokone = t <= pelaajia ? 0 : 1;
-      j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
-      j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
-      j.rahat = 3000;
-      j.tyytyvaisyys = 70;
+    rakennaLiiganPohja(peli, pelaajia, kuukausi, [this](int16_t t) {
+      Joukkue& j = peli.maailma.joukkueet[t];
       j.lkm = 1;
       Gladiaattori& g = j.gladiaattorit[1];
       g.nimi.aseta("Taistelija");
@@ -42,12 +31,7 @@ class Liigakehys : public ::testing::Test {
       g.kesto = g.kesto_nyt = 20;
       g.ika = 25;
       g.palkka = 40;
-    }
-    rakennaSarjapaikat(m);
-    rakennaOtteluohjelma(m);
-    arvoCup(peli);
-    m.nykyjoukkue = 1;
-    m.nykyglad = 1;
+    });
     peli.naytto.koodi = Ruutu::Kaupunki;
   }
 

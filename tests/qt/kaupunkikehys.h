@@ -6,34 +6,18 @@
 
 #include <string>
 
-#include "calendar/cup.h"
-#include "calendar/sarja.h"
+#include "../calendar/liigan_pohja.h"
 #include "core/peli.h"
 #include "races/uusi_gladiaattori.h"
 
 namespace ulvera::qt::testi {
 
 inline void rakennaLiiga(Peli& peli, int pelaajia, int16_t kuukausi) {
-  Maailma& m = peli.maailma;
-  m.kaynnissa = true;
-  m.vuosi = 900;
-  m.kuukausi = kuukausi;
-  for (int16_t t = 1; t <= joukkueita; ++t) {
-    Joukkue& j = m.joukkueet[t];
-    j.nimi.aseta("Joukkue " + std::to_string(t));
-    j.tietokone = t <= pelaajia ? 0 : 1;
-    j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
-    j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
-    j.rahat = 3000;
-    j.tyytyvaisyys = 70;
+  rakennaLiiganPohja(peli, pelaajia, kuukausi, [&peli, pelaajia](int16_t t) {
+    Joukkue& j = peli.maailma.joukkueet[t];
     j.lkm = t <= pelaajia ? 3 : 1;
     for (int16_t g = 1; g <= j.lkm; ++g) uusiGladiaattori(peli, t, g);
-  }
-  rakennaSarjapaikat(m);
-  rakennaOtteluohjelma(m);
-  arvoCup(peli);
-  m.nykyjoukkue = 1;
-  m.nykyglad = 1;
+  });
   peli.naytto.ikkuna = Ikkuna::Paa;
 }
 

@@ -7,12 +7,11 @@
 #include <QTest>
 #include <memory>
 
-#include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
-#include "calendar/sarja.h"
+#include "kaupunkikehys.h"
 #include "modaalit.h"
 #include "ui/joukkuevarit.h"
 #include "ui/qt/paaikkuna.h"
@@ -88,33 +87,9 @@ class Vuoronvaihtotesti : public QObject {
   // Two human teams in the city of a league month, team 1's turn.
   void aloitaKahdenPelaajanKaupunki() {
     sovellus_->suorita([](ulvera::Peli& p) {
-      auto& m = p.maailma;
-      m.kaynnissa = true;
-      m.vuosi = 900;
-      m.kuukausi = 1;
-      for (int16_t t = 1; t <= 16; ++t) {
-        auto& j = m.joukkueet[t];
-        j.tietokone = t <= 2 ? 0 : 1;
-        j.nimi.aseta(t == 1 ? "Ensimmäiset" : t == 2 ? "Toiset" : "Muut " + std::to_string(t));
-        j.divisioona = static_cast<int16_t>(4 - (t - 1) / 4);
-        j.sija = static_cast<int16_t>(4 * (5 - j.divisioona) + 1 - t);
-        j.rahat = 3000;
-        j.tyytyvaisyys = 70;
-        j.lkm = 1;
-        auto& g = j.gladiaattorit[1];
-        g.nimi.aseta("Taistelija");
-        g.rotu = t;
-        g.kesto = g.kesto_nyt = 20;
-        g.voima = g.nopeus = 12;
-        g.ika = 25;
-        g.palkka = 40;
-      }
-      ulvera::rakennaSarjapaikat(m);
-      ulvera::rakennaOtteluohjelma(m);
-      ulvera::arvoCup(p);
-      m.nykyjoukkue = 1;
-      m.nykyglad = 1;
-      p.naytto.ikkuna = ulvera::Ikkuna::Paa;
+      rakennaLiiga(p, 2, 1);
+      p.maailma.joukkueet[1].nimi.aseta("Ensimmäiset");
+      p.maailma.joukkueet[2].nimi.aseta("Toiset");
       ulvera::naytaKaupunki(p);
       ulvera::paivitaPelaajavalikko(p);
       ulvera::paivitaOtsikkorivi(p, 1);

@@ -43,6 +43,7 @@ Sovellus::Sovellus(uint32_t siemen)
   lataaKuvat();
   QApplication::setWindowIcon(QIcon(ikonikuva()));
   esitys_.asetaIsanta(paa_.get());
+  esitys_.asetaNimiIkkuna(nimi_.get());
   const QString kansio = automaattikansio();
   peli_.automaattikansio = kansio.toStdString();
   esitys_.asetaAutomaattikansio(kansio);
