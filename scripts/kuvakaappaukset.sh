@@ -17,7 +17,8 @@ rakenna "$kansio" -DULVERA_QT=ON -DULVERA_TESTS=ON
 
 tyo=$(mktemp -d)
 trap 'rm -rf "$tyo"' EXIT
-ULVERA_KUVAKANSIO="$tyo" QT_QPA_PLATFORM=xcb \
+# Animations off: a picture must never catch a figure halfway.
+ULVERA_EI_ANIMAATIOITA=1 ULVERA_KUVAKANSIO="$tyo" QT_QPA_PLATFORM=xcb \
   xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" \
   "$kansio/tests/qt/ensimmainen_kuukausi_test" >"$tyo/loki.txt" 2>&1 ||
   { cat "$tyo/loki.txt" >&2; exit 1; }
