@@ -5,6 +5,7 @@
 
 #include "battle/areena.h"
 #include "battle/kunto.h"
+#include "calendar/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "core/laskenta.h"
 #include "core/lomake.h"
@@ -130,7 +131,7 @@ void kehitaKykyja(Peli& peli, int16_t joukkue) {
   }
   if (j.tietokone != 0) return;
   naytaLomake(peli, joukkue, 1);
-  peli.esitys.naytaViesti(raportti.empty() ? "Asekyvyt eivät parantuneet." : raportti, j.nimi.trimmattu());
+  naytaJoukkueenViesti(peli, joukkue, raportti.empty() ? "Asekyvyt eivät parantuneet." : raportti);
 }
 
 }  // namespace ulvera

@@ -82,12 +82,10 @@ bool ihmisenPalkat(Peli& peli, int16_t t) {
     joukkue.rahat -= menot;
     return true;
   }
-  const std::string otsikko = joukkue.nimi.trimmattu();
-  paivitaOtsikkorivi(peli, t);
-  peli.esitys.naytaViesti("Gladiaattorien palkkoihin menee" + muunna(menot) + " kr.", otsikko);
+  naytaJoukkueenViesti(peli, t, "Gladiaattorien palkkoihin menee" + muunna(menot) + " kr.");
   joukkue.rahat -= menot;
   if (joukkue.rahat < 0) {
-    peli.esitys.naytaViesti(lainaviesti(-joukkue.rahat), otsikko);
+    naytaJoukkueenViesti(peli, t, lainaviesti(-joukkue.rahat));
     johtoporrasMuutos(joukkue, -1);
   }
   paivitaOtsikkorivi(peli, t);
@@ -156,12 +154,12 @@ PelinJatko salamurhatarkistus(Peli& peli, int16_t joukkue) {
   const Joukkue& j = peli.maailma.joukkueet[joukkue];
   if (j.tyytyvaisyys >= salamurharaja) return PelinJatko::Jatkuu;
   if (peli.noppa.noppa(20) <= j.tyytyvaisyys) return PelinJatko::Jatkuu;
-  peli.esitys.naytaViesti(
+  naytaJoukkueenViesti(
+      peli, joukkue,
       std::string{"Olet saanut sellaisen vaikutelman, että johtoporras on lopullisesti pettynyt joukkueesi "
                   "tuloksiin."} +
           "\n\n" + "Seuraavana yönä tunnet terävän piston sydämessäsi." + "\n\n" +
-          "Palkkamurhaajan myrkytetyn veitsen piston...",
-      j.nimi.trimmattu());
+          "Palkkamurhaajan myrkytetyn veitsen piston...");
   return pelaajaPoistuu(peli, joukkue, Pelaajavalinta::Ohitetaan);
 }
 
@@ -193,7 +191,7 @@ void voittobonus(Peli& peli, int16_t joukkue) {
   if (bonus == 0) return;
   j.rahat += bonus;
   if (j.tietokone != 0) return;
-  peli.esitys.naytaViesti("Johtoporras maksaa" + muunna(bonus) + " kultarahan voittobonuksen.", j.nimi.trimmattu());
+  naytaJoukkueenViesti(peli, joukkue, "Johtoporras maksaa" + muunna(bonus) + " kultarahan voittobonuksen.");
   paivitaOtsikkorivi(peli);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calendar/talous.h"
+#include "calendar/otsikkorivi.h"
 #include "calendar/vuoden_loppu.h"
 #include "core/maailma.h"
 #include "core/peli.h"
@@ -74,7 +75,7 @@ void johtoportaidenKommentit(Peli& peli, const Divisioonat& vanhat) {
   for (int16_t t = 1; t <= joukkueita; ++t) {
     if (peli.maailma.joukkueet[t].tietokone != 0) continue;
     const std::string kommentti = johtoportaanKommentti(peli.maailma, t, vanhat[static_cast<std::size_t>(t)]);
-    peli.esitys.naytaViesti(kommentti, peli.maailma.joukkueet[t].nimi.trimmattu());
+    naytaJoukkueenViesti(peli, t, kommentti);
     johtoporrasTeksti(peli, t);
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "calendar/otsikkorivi.h"
 #include "core/maailma.h"
 #include "core/peli.h"
 #include "core/teksti.h"
@@ -201,7 +202,7 @@ void toimistokaynti(Peli& peli) {
     const int16_t avaussana = peli.noppa.noppa(static_cast<int>(avaussanat.size()) - 1);
     teksti = kayntiteksti(g, verbi, varustepyynto(g, avaussana, peli.noppa.noppa(2)));
   }
-  peli.esitys.naytaViesti(teksti, j.nimi.trimmattu());
+  naytaJoukkueenViesti(peli, joukkue, teksti);
 }
 
 }  // namespace ulvera
