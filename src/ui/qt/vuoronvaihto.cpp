@@ -1,7 +1,9 @@
 #include "ui/qt/vuoronvaihto.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QEvent>
 #include <QPropertyAnimation>
+#include <algorithm>
 
 #include "ui/qt/areenakuviot.h"
 #include "ui/qt/tyyli.h"
@@ -31,7 +33,21 @@ Vuoronvaihto::Vuoronvaihto(QWidget* isa)
   haivytys_->setKeyValueAt(0.6, 1.0);
   haivytys_->setKeyValueAt(1.0, 0.0);
   connect(haivytys_, &QPropertyAnimation::finished, this, &QWidget::hide);
+  isa->installEventFilter(this);
   hide();
+}
+
+bool Vuoronvaihto::eventFilter(QObject* kohde, QEvent* tapahtuma) {
+  if (kohde == parentWidget() && tapahtuma->type() == QEvent::Resize && !isHidden()) asetu();
+  return QLabel::eventFilter(kohde, tapahtuma);
+}
+
+// Over the middle of the panels, a third of the way down.
+void Vuoronvaihto::asetu() {
+  const QWidget* alue = parentWidget();
+  const int leveys = std::max(120, std::min(alue->width() - 40, std::max(320, sizeHint().width() + 40)));
+  resize(leveys, heightForWidth(leveys) + 8);
+  move((alue->width() - width()) / 2, (alue->height() - height()) / 3);
 }
 
 void Vuoronvaihto::nayta(const QString& joukkue, const QColor& vari) {
@@ -39,10 +55,7 @@ void Vuoronvaihto::nayta(const QString& joukkue, const QColor& vari) {
   setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 3px solid %2; border-radius: 10px; }")
                     .arg(vari.name(), teksti.name()));
   setText(QStringLiteral("Vuorossa\n%1").arg(joukkue));
-  const QWidget* alue = parentWidget();
-  const int leveys = std::min(alue->width() - 40, std::max(320, sizeHint().width() + 40));
-  resize(leveys, heightForWidth(leveys) + 8);
-  move((alue->width() - width()) / 2, (alue->height() - height()) / 3);
+  asetu();
   raise();
   show();
   haivytys_->stop();

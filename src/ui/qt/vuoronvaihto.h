@@ -18,7 +18,13 @@ class Vuoronvaihto : public QLabel {
   // one still shows replaces it at once.
   void nayta(const QString& joukkue, const QColor& vari);
 
+ protected:
+  // Follows the panels' size: the first handover may come before the window is laid out.
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
  private:
+  void asetu();
+
   QGraphicsOpacityEffect* lapinakyvyys_;
   QPropertyAnimation* haivytys_;
 };
