@@ -20,7 +20,9 @@ constexpr Ohjeluku luvut[] = {
      "sarjataulukoita, CUP-taulukkoa ja muita joukkueita.\n"
      "4. Kun kaikki pelaajat ovat valmiita, aloitetaan taistelut: jokainen pelaava joukkue asettaa "
      "enintään kuusi gladiaattoria muodostelmaan, ja ottelut pelataan.\n"
-     "5. Kuukauden lopussa kaikki paranevat, ammukset täydennetään ja tulokset näytetään."},
+     "5. Kuukauden lopussa kaikki paranevat, ammukset täydennetään ja tulokset näytetään.\n\n"
+     "Kun vuoro siirtyy toiselle pelaajalle, hänen joukkueensa nimi näkyy hetken hänen värissään, ja "
+     "sama väri on otsikkorivin reunassa koko hänen vuoronsa ajan."},
     {"Huutokauppa",
      "Värvättävän gladiaattorin vaatimus on viisi kertaa hänen palkkansa. Tarjous nousee kymmenen "
      "kultarahan askelin. Joukkueessa voi olla enintään yhdeksän gladiaattoria, ja ne värvättävät, joihin "
@@ -56,7 +58,12 @@ constexpr Ohjeluku luvut[] = {
      "Enter – OK\n"
      "Kohdetta valittaessa nuolet siirtävät valintaa, Enter valitsee ja Esc peruu.\n\n"
      "Taistelu päättyy, kun toisella puolella ei ole ketään tajuissaan. Jos taistelu kestää 40 "
-     "kierrosta, tuomaristo tai arpa ratkaisee voittajan."},
+     "kierrosta, tuomaristo tai arpa ratkaisee voittajan. Lopuksi kerrotaan, kuka voitti ja miten.\n\n"
+     "Puolet erottaa jalustan väristä: kunkin pelaajan joukkueella on aina oma värinsä ja tietokoneen "
+     "joukkueella punaoranssi, ja jälkimmäisen puolen jalustan kulmissa on ulokkeet. Palkki hahmon "
+     "alla näyttää jäljellä olevan keston. Hiiren alla hahmosta kerrotaan nimi, joukkue, rotu, kesto, "
+     "kunto ja vaikuttavat loitsut. Komentopaneelin Animaatiot-valinta sammuttaa liikkeet.\n\n"
+     "Selostus jää alareunan lokiin; vieritä taaksepäin lukeaksesi aiemmat rivit."},
     {"Loitsut",
      "Maagilta voi ostaa loitsuja gladiaattoreille; kukin osaa enintään neljä loitsua. Taistelussa "
      "loitsu heitetään loitsunapeista, ja kohde valitaan tarvittaessa napsauttamalla hahmoa. "
@@ -96,7 +103,9 @@ constexpr Ohjeluku luvut[] = {
      "Peli tallentuu lisäksi itsestään jokaisen kuukauden alussa kolmeen vuorottelevaan tiedostoon "
      "käyttäjän datakansioon; omia tallennuksiasi se ei koske. Aloitusikkunan Jatka-nappi avaa "
      "uusimman automaattisen tallennuksen. Pelin voi avata myös antamalla tallennustiedoston "
-     "ohjelmalle, esimerkiksi kaksoisnapsauttamalla sitä."},
+     "ohjelmalle, esimerkiksi kaksoisnapsauttamalla sitä.\n\n"
+     "Jos peliä on muutettu viimeisen tallennuksen jälkeen, Lopeta kysyy ensin, haluatko varmasti "
+     "lopettaa."},
 };
 
 }  // namespace
