@@ -51,9 +51,9 @@ void paivitaOtsikkorivi(Peli& peli) {
   paivitaOtsikkorivi(peli, joukkue);
 }
 
-void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti) {
+void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti, Viestikuvake kuvake) {
   paivitaOtsikkorivi(peli, joukkue);
-  peli.esitys.naytaViesti(teksti, peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)].nimi.trimmattu());
+  peli.esitys.naytaViesti(teksti, peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)].nimi.trimmattu(), kuvake);
 }
 
 }  // namespace ulvera

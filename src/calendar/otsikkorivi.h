@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/vakiot.h"
+#include "ui/esitys.h"
 
 namespace ulvera {
 
@@ -24,6 +25,7 @@ void paivitaOtsikkorivi(Peli& peli);
 // A message that belongs to one team: shown under that team's header and titled
 // with its name, so in a hot seat nobody reads it as his own. The header stays
 // with that team; the caller puts it back where it belongs.
-void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti);
+void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti,
+                          Viestikuvake kuvake = Viestikuvake::Ei);
 
 }  // namespace ulvera

@@ -85,7 +85,7 @@ bool ihmisenPalkat(Peli& peli, int16_t t) {
   naytaJoukkueenViesti(peli, t, "Gladiaattorien palkkoihin menee" + muunna(menot) + " kr.");
   joukkue.rahat -= menot;
   if (joukkue.rahat < 0) {
-    naytaJoukkueenViesti(peli, t, lainaviesti(-joukkue.rahat));
+    naytaJoukkueenViesti(peli, t, lainaviesti(-joukkue.rahat), Viestikuvake::Huomio);
     johtoporrasMuutos(joukkue, -1);
   }
   paivitaOtsikkorivi(peli, t);

@@ -70,7 +70,7 @@ bool naytaVarusteenTiedot(Peli& peli, int16_t nappi) {
     peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
     return false;
   }
-  return peli.esitys.kysy(tieto.teksti + "\n\n\n" + std::string{myyntikysymys}, tieto.otsikko);
+  return peli.esitys.kysy(tieto.teksti + "\n\n\n" + std::string{myyntikysymys}, tieto.otsikko, Oletusvastaus::Ei);
 }
 
 }  // namespace ulvera

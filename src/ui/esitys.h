@@ -12,6 +12,13 @@ namespace ulvera {
 
 struct Cupnimet;
 
+// The answer Enter gives to a question: Yes unless the rules name No, as where one
+// stray key press would sell an item.
+enum class Oletusvastaus : int8_t { Kylla, Ei };
+
+// The icon of a message box: none, or the exclamation mark of a warning.
+enum class Viestikuvake : int8_t { Ei, Huomio };
+
 struct Tiedostokysely {
   std::string otsikko;
   std::string oletuspaate;  // default extension without the dot, e.g. "UL5"
@@ -23,9 +30,11 @@ class Esitys {
   virtual ~Esitys() = default;
 
   // Message box with OK; an empty title means the program title.
-  virtual void naytaViesti(const std::string& teksti, const std::string& otsikko = {}) = 0;
-  // Yes/No question with the question icon; true for Yes.
-  virtual bool kysy(const std::string& teksti, const std::string& otsikko = {}) = 0;
+  virtual void naytaViesti(const std::string& teksti, const std::string& otsikko = {},
+                           Viestikuvake kuvake = Viestikuvake::Ei) = 0;
+  // Yes/No question with the question icon; true for Yes. Esc always answers No.
+  virtual bool kysy(const std::string& teksti, const std::string& otsikko = {},
+                    Oletusvastaus oletus = Oletusvastaus::Kylla) = 0;
   // Input box; the empty text when cancelled. The box takes at most `enintaan`
   // characters (not bytes), none when 0, so a name stops where its prompt says.
   virtual std::string kysyTeksti(const std::string& kehote, const std::string& otsikko,

@@ -165,7 +165,7 @@ void valikkokomento(Peli& peli, Komento komento) {
       return asetaVaikeus(peli, vaikeus_mahdoton);
     case Komento::Lopeta:
       lepotila(peli);
-      if (tallentamattomiaMuutoksia(peli) && !peli.esitys.kysy(lopetuskysymys)) return;
+      if (tallentamattomiaMuutoksia(peli) && !peli.esitys.kysy(lopetuskysymys, {}, Oletusvastaus::Ei)) return;
       peli.naytto.ohjelma_loppuu = true;
       return;
     case Komento::Ohje:

@@ -17,12 +17,13 @@ T SkriptattuEsitys::seuraava(std::deque<T>& jono, T oletus) {
   return vastaus;
 }
 
-void SkriptattuEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko) {
-  tapahtumat.push_back({Laji::Viesti, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko});
+void SkriptattuEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) {
+  tapahtumat.push_back(
+      {Laji::Viesti, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko, 0, Oletusvastaus::Kylla, kuvake});
 }
 
-bool SkriptattuEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
-  tapahtumat.push_back({Laji::Kysymys, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko});
+bool SkriptattuEsitys::kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) {
+  tapahtumat.push_back({Laji::Kysymys, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko, 0, oletus});
   return seuraava(kyllaEi, false);
 }
 

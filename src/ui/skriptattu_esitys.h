@@ -21,6 +21,8 @@ class SkriptattuEsitys : public Esitys {
     std::string teksti;
     std::string otsikko;
     std::size_t enintaan = 0;  // an input box's limit in characters, 0 for none
+    Oletusvastaus oletus = Oletusvastaus::Kylla;  // a question's answer on Enter
+    Viestikuvake kuvake = Viestikuvake::Ei;       // a message's icon
   };
 
   // Answers, taken in order. An unanswered question gets No, "", "Peruuta" or
@@ -34,8 +36,8 @@ class SkriptattuEsitys : public Esitys {
   int vastaamattomat = 0;
   bool odotuskursoriPaalla = false;
 
-  void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
-  bool kysy(const std::string& teksti, const std::string& otsikko) override;
+  void naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) override;
+  bool kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) override;
   std::string kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
                          std::size_t enintaan = 0) override;
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,

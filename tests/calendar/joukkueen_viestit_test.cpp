@@ -22,11 +22,11 @@ class OtsikotMuistava : public SkriptattuEsitys {
   const Peli* peli = nullptr;
   std::vector<Nahty> nahdyt;
 
-  void naytaViesti(const std::string& teksti, const std::string& otsikko) override {
+  void naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) override {
     if (peli != nullptr && onJoukkueenNimi(otsikko)) {
       nahdyt.push_back({otsikko, peli->naytto.otsikkorivi.tekstit[0]});
     }
-    SkriptattuEsitys::naytaViesti(teksti, otsikko);
+    SkriptattuEsitys::naytaViesti(teksti, otsikko, kuvake);
   }
 
  private:

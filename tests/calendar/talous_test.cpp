@@ -87,6 +87,11 @@ TEST_F(Palkat, JohtoporrasLainaaPuuttuvanJaPettyy) {
   EXPECT_EQ(viestitOtsikolla("Joukkue 1"),
             (std::vector<std::string>{"Gladiaattorien palkkoihin menee 150 kr.", laina}));
   EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat -50 kr");
+  // The loan is a warning; the wage bill is plain news.
+  const auto& tapahtumat = esitys.tapahtumat;
+  ASSERT_GE(tapahtumat.size(), 2U);
+  EXPECT_EQ(tapahtumat.back().kuvake, Viestikuvake::Huomio);
+  EXPECT_EQ(tapahtumat[tapahtumat.size() - 2].kuvake, Viestikuvake::Ei);
 }
 
 TEST_F(Palkat, TietokoneSaaAvustuksenJaRahatRajataan) {

@@ -21,9 +21,9 @@ class KurkistavaEsitys : public SkriptattuEsitys {
   const Naytto* naytto = nullptr;
   std::vector<std::pair<bool, std::string>> kysyttaessa;
 
-  bool kysy(const std::string& teksti, const std::string& otsikko) override {
+  bool kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) override {
     kysyttaessa.emplace_back(odotuskursoriPaalla, naytto->teksti);
-    return SkriptattuEsitys::kysy(teksti, otsikko);
+    return SkriptattuEsitys::kysy(teksti, otsikko, oletus);
   }
 };
 

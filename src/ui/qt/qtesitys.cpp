@@ -70,20 +70,21 @@ QString QtEsitys::aloituskansio(bool tallennus) const {
   return kansio_;
 }
 
-void QtEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko) {
+void QtEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) {
   paivita_();
-  QMessageBox laatikko(QMessageBox::NoIcon, otsikkoTai(otsikko), qs(teksti), QMessageBox::Ok, nakyvaIkkuna());
+  const QMessageBox::Icon ikoni = kuvake == Viestikuvake::Huomio ? QMessageBox::Warning : QMessageBox::NoIcon;
+  QMessageBox laatikko(ikoni, otsikkoTai(otsikko), qs(teksti), QMessageBox::Ok, nakyvaIkkuna());
   laatikko.exec();
 }
 
-bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko) {
+bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) {
   paivita_();
   QMessageBox laatikko(QMessageBox::Question, otsikkoTai(otsikko), qs(teksti),
                        QMessageBox::Yes | QMessageBox::No, nakyvaIkkuna());
   laatikko.button(QMessageBox::Yes)->setText(QStringLiteral("&Kyllä"));
   laatikko.button(QMessageBox::No)->setText(QStringLiteral("&Ei"));
-  // Enter says yes, Esc no.
-  laatikko.setDefaultButton(QMessageBox::Yes);
+  // Enter gives the question's own default, Esc always no.
+  laatikko.setDefaultButton(oletus == Oletusvastaus::Ei ? QMessageBox::No : QMessageBox::Yes);
   laatikko.setEscapeButton(QMessageBox::No);
   return laatikko.exec() == QMessageBox::Yes;
 }

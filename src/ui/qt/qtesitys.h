@@ -27,8 +27,8 @@ class QtEsitys : public Esitys {
   // The month starts' autosave folder, where the save dialog never starts.
   void asetaAutomaattikansio(const QString& kansio);
 
-  void naytaViesti(const std::string& teksti, const std::string& otsikko) override;
-  bool kysy(const std::string& teksti, const std::string& otsikko) override;
+  void naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) override;
+  bool kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) override;
   std::string kysyTeksti(const std::string& kehote, const std::string& otsikko, const std::string& oletus,
                          std::size_t enintaan = 0) override;
   int valitse(const std::string& otsikko, const std::array<std::string, 4>& vaihtoehdot,
