@@ -7,6 +7,7 @@
 #include "calendar/kaupunki.h"
 #include "calendar/otsikkorivi.h"
 #include "core/lomake.h"
+#include "core/nimikysely.h"
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/teksti.h"
@@ -39,19 +40,10 @@ bool vaihtoSallittu(const Peli& peli) {
          koodi != Ruutu::Muodostelma;
 }
 
-// The name to store, or nothing when the player gives none. A character the save
-// file cannot hold is never turned into something else behind his back.
+// The name to store, or nothing when the player gives none.
 std::optional<std::string> kysyJoukkueenNimi(Peli& peli, std::string oletus) {
   const std::string kehote = std::string{"Kirjoita joukkueesi uusi nimi."} + "\n\n" + "(Max. 16 merkkiä.)";
-  for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus, nimen_pituus);
-    // Blanks alone would store an invisible name: the same as no answer.
-    if (trimmaa(vastaus).empty()) return std::nullopt;
-    std::string nimi = katkaise(vastaus, nimen_pituus);
-    if (decltype(Joukkue::nimi)::voiTallentaa(nimi)) return nimi;
-    peli.esitys.naytaViesti("Nimessä on merkki, jota peli ei osaa tallentaa. Kirjoita nimi ilman sitä.");
-    oletus = std::move(nimi);
-  }
+  return kysyNimi(peli, kehote, std::move(oletus), nimen_pituus, Tyhjana::Peruu);
 }
 
 // The computer never takes a team over at a loss: what the team owns and its money

@@ -11,6 +11,7 @@
 #include "calendar/cup.h"
 #include "calendar/sarja.h"
 #include "core/kaikkien_aikojen.h"
+#include "core/nimikysely.h"
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "economy/taistelijatyypit.h"
@@ -86,19 +87,11 @@ std::optional<int> kysyPelaajamaara(Peli& peli) {
   }
 }
 
-// The name as it will be stored; nothing when the player cancels. A character the
-// save file cannot hold is never turned into something else behind his back.
+// The name as it will be stored; nothing when the player cancels.
 std::optional<std::string> kysyJoukkueenNimi(Peli& peli, int pelaaja) {
   const std::string kehote =
       "Kirjoita" + muunna(pelaaja) + ". pelaajan joukkueen nimi." + "\n\n" + "(Max. 16 merkkiä.)";
-  for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), "", nimen_pituus);
-    if (vastaus.empty()) return std::nullopt;
-    std::string nimi = katkaise(vastaus, nimen_pituus);
-    if (decltype(Joukkue::nimi)::voiTallentaa(nimi)) return nimi;
-    peli.esitys.naytaViesti("Nimessä on merkki, jota peli ei osaa tallentaa. Kirjoita nimi ilman sitä.",
-                            ohjelmanOtsikko());
-  }
+  return kysyNimi(peli, kehote, "", nimen_pituus, Tyhjana::KysytaanUudelleen);
 }
 
 // Every question that may cancel: the names of the human teams, one per player.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/lomake.h"
+#include "core/nimikysely.h"
 #include "core/ohjelma.h"
 #include "core/peli.h"
 #include "core/teksti.h"
@@ -13,19 +14,10 @@ namespace {
 
 constexpr int nimen_pituus = 20;
 
-// The name to store, or nothing when the player gives none. A character the save
-// file cannot hold is never turned into something else behind his back.
-std::optional<std::string> kysyNimi(Peli& peli, std::string oletus) {
+// The name to store, or nothing when the player gives none.
+std::optional<std::string> kysyGladiaattorinNimi(Peli& peli, std::string oletus) {
   const std::string kehote = std::string{"Kirjoita uusi nimi."} + "\n\n" + "(Max. 20 merkkiä.)";
-  for (;;) {
-    const std::string vastaus = peli.esitys.kysyTeksti(kehote, ohjelmanOtsikko(), oletus, nimen_pituus);
-    // Blanks alone would store an invisible name: the same as no answer.
-    if (trimmaa(vastaus).empty()) return std::nullopt;
-    std::string nimi = katkaise(vastaus, nimen_pituus);
-    if (Teksti<nimen_pituus>::voiTallentaa(nimi)) return nimi;
-    peli.esitys.naytaViesti("Nimessä on merkki, jota peli ei osaa tallentaa. Kirjoita nimi ilman sitä.");
-    oletus = std::move(nimi);
-  }
+  return kysyNimi(peli, kehote, std::move(oletus), nimen_pituus, Tyhjana::Peruu);
 }
 
 }  // namespace
@@ -40,7 +32,7 @@ void vaihdaNimi(Peli& peli) {
     peli.esitys.naytaViesti("Sankarien nimet ovat legendoihin kirjoitetut, niitä sinun ei pidä muuttamahan!");
     return;
   }
-  const auto nimi = kysyNimi(peli, gladiaattori.nimi.trimmattu());
+  const auto nimi = kysyGladiaattorinNimi(peli, gladiaattori.nimi.trimmattu());
   if (!nimi) return;
   gladiaattori.nimi.aseta(*nimi);
   naytaLomake(peli, maailma.nykyjoukkue, maailma.nykyglad);
