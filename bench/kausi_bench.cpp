@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as a whole: one month of a new game with one autopiloted player, and a
 // whole year of four autopiloted players through the simulator.
 

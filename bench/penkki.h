@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks share: the catalogues, built once, and an arena battle of two
 // random teams ready for its first OK.

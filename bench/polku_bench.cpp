@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path finder on a freshly set-up arena: one distance search, and one whole
 // step decision of a computer gladiator (six searches, the choice and the step).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One arena battle fought to its end: Vasemmat is human and plays by quick rounds,
 // Oikeat is the computer's. Every iteration is a new battle of its own seed.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's pictures are generated at build time from the game-icons.net SVG set
 # (npm package @iconify-json/game-icons, pinned in package-lock.json) by tools/kuvat/tee_kuvat.mjs.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game's SVG icon as a square PNG for icon themes that want a bitmap.
 //
 //   kuvake_png KUVAKE.svg KUVAKE.png KOKO

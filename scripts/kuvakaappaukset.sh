@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real game. Builds the game into build/ (as
 # ./play.sh does) and runs the Qt test that plays a new game's first month through the
 # windows on a virtual X display with the real fonts; the test saves the main window

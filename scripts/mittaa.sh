@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the figures of the README on this machine: simulated years and battles
 # per second, and the desktop game's start-up time and peak memory (at start and
 # with a save loaded) under a virtual display. Builds an optimised build first.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of ./play.sh and ./test.sh: installs the Debian packages that are
 # missing and builds the game. Sourced, not run.
 

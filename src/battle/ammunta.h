@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bows and crossbows: the shoot command, aiming by a click, reloading a crossbow,
 // and the computer's shot.

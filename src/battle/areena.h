@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arena: its 7 x 10 squares, who stands where, the twelve figures se(0..11)
 // with their effect overlays, and the sides of a battle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop view tells of each battle figure on hover and in its endurance
 // bar. Nothing the rules decide reads it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A match between two computer teams, decided at once from the formations'
 // toughness and a roll, with injuries, knock-outs, experience and spell gains

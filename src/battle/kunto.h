@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Condition, injuries and morale: what a gladiator's current endurance means, the
 // words the commentary and the sheet use for it, and the one way morale changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race of the month: the race whose god won this month's struggle of the
 // gods. Its gladiators do double damage and their spells work twice as hard.

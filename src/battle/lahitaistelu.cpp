@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blow and the shot: the roll, the hit, the push, the armour and the wound,
 // each told on the commentary line as it happens.
 

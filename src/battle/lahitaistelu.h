@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One attack of the actor on a target: the melee blow of a step at an enemy, and
 // the missile shot, which is resolved the same way with dodging for defence.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of an attack: values, hit chance, damage and protection. Kept apart
 // from the blow itself so they can be read and tested without a battle.
 

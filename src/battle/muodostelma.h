@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The formation: which gladiators fight this month's match and on which of the six
 // places, chosen on the formation panel fosa by a human team or made automatically

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Path finding of the computer's gladiators: a breadth-first search over the
 // arena's squares in eight directions, and the step towards the nearest enemy.

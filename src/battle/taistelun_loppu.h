@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a battle: knock-out victory, the round limit's jury or lot, the
 // after-match morale and counts, and experience turned into skill gains.

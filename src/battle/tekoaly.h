@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's choice for a gladiator's turn: strike, walk, shoot or cast, and
 // the enemy to shoot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turn control of a battle: rounds, the order in which the gladiators act, the OK
 // button, the quick round and the commands of the battle panel.

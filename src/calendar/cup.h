@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The knock-out cup of all sixteen teams: the bracket cupkaavio[side][match][round]
 // (0 where the team is not yet known), its yearly draw and the names the bracket

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bracket in the save file: the file keeps no bracket of its own, only each
 // team's match and side in every round (its cup fields).

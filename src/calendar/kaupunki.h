@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city panel: the human players' free turns between the auction and the
 // month's matches, and the end of a turn.

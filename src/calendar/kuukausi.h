@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month: its start (payments, the month's events, a new recruit pool and the
 // auction), the start of its matches and its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The other-teams list on the list panel: the fifteen teams other than the current
 // one, whose gladiators can be looked at on the sheet.

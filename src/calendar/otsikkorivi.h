@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header strip above the working panels: the team, the date (and the battle
 // round), the money and the race of the month.

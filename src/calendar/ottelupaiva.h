@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The month's match day: the computer teams' formations, the matches between two
 // computer teams at once, then each match with a human team as a battle, one after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human players: switching between their teams, a newcomer taking over a
 // computer team, resigning, the way every player leaves (resignation or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The league: which team stands on each place of each division, and the season's
 // double round robin that follows from the places.

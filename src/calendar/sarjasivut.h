@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The league's text pages: the month's round results, the tables and the current
 // team's year schedule. Each goes to the player as a fixed-pitch page.

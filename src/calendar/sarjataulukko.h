@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The league tables: each division's teams in the order of their wins, and what
 // a title brings to the team that wins it.

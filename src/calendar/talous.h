@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Money and the board: the monthly salaries with the board's loan, the computer
 // teams' allowance, ticket income, win bonuses, the board's satisfaction and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year end, run by the month start when December is over: final tables and
 // kill lists, the best killer's reward, the new year, promotion and relegation,

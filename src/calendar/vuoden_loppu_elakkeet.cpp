@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ageing at the year end: new salaries for the new age, and the retirements.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boards' verdicts on the new season's division.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Autosave: at every month start the game is written into one of three files of
 // our own in the player's data folder, so the title window can offer to continue

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The all-time list of the best killers, kaikkien_aikojen[1..10]. A live entry
 // (lajittelu 0) is a copy of a gladiator still in the league, rebuilt at every

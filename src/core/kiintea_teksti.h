@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed-length name field of a record: exactly N Windows-1252 bytes padded with
 // blanks, as the save file holds it.

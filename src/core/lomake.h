@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gladiator sheet (Frame1): one gladiator with his team-mates' portraits,
 // attributes, skills, equipment, spells and the factors that change his skills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogues of the game (races, equipment, spells, heroes, name lists). They
 // are built once at start-up and only read afterwards, always as const Luettelot&.

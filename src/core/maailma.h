@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All variable state of one game. A new game or a load replaces it whole.
 

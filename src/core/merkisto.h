@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversion between the UTF-8 text of the program and the Windows-1252 bytes of
 // the fixed-length name fields (the save file stores names in that code page).

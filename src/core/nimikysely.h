@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Asking the player for a name: a team's or a gladiator's. Every name he types is
 // one the save file holds as he wrote it; nothing is changed behind his back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one random generator of a game. Every roll of the rules is noppa() or
 // arvo_valilta(); a seed makes a whole game reproducible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One running program: the world state, its dice, the screen model and the way to
 // the player. The rules are free functions over Peli&.

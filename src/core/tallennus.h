@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Tallenna..." and "Avaa...": the game to a *.UL5 file and back. A load reads and
 // checks the whole file before anything changes, so a bad file leaves the running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save file's bytes: 23 records of one on-disk team each. Records 1..16 are
 // the teams, 17..20 carry the recruit pool, 21..22 the all-time list and 23 the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a loaded world must satisfy before it may replace the running game: every
 // number that the rules use as an index stays inside its table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number conversions, padding and trimming that give every screen its exact look.
 // Messages are joined from these pieces without extra spacing, so the leading blank

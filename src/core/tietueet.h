@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The gladiator and team records. Field order and widths are those of the save
 // file; two-dimensional fields are indexed [row][column] as the rules name them.

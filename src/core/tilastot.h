@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics menu: fifteen gladiator TOP 10 lists, the all-time killers and
 // five lists of all sixteen teams. Each list is ranked when it is chosen and shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picking the ten best gladiators of the league by some value: the TOP 10
 // statistics lists and the all-time list of killers share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed-pitch page of a gladiator TOP 10 list, and the year's kill list built
 // on it, which the statistics menu and the year end both show.

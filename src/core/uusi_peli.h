@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Starting a new game: the questions to the players and the building of a whole
 // new world. Every question that can cancel is asked before anything changes, so

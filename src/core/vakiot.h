@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rule constants, fixed name tables and the program's identity. None of them
 // ever changes while the program runs.

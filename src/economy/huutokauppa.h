@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The monthly recruitment auction at the inn: every team bids for the month's
 // recruits in three rounds of turns, the best team of the league first. A bid is

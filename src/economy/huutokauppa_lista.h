@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The auction screen on the shared list panel: the recruit list, the bid buttons
 // and the hint on the commentary line.

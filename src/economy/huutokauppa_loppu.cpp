@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the auction: every recruit with a bid joins the team that holds it.
 
 #include "core/peli.h"

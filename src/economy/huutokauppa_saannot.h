@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the human bid, the computer managers and the turn order share: standings,
 // who holds a bid, the least acceptable bid, the race rule and placing a bid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human player's bid on the recruit of the selected row, and the other
 // buttons of the auction screen.
 

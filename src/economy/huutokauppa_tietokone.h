@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer managers' bidding: within a budget set by the division, the recruit
 // of the type the team needs (or a legendary hero) who is cheapest for his worth.

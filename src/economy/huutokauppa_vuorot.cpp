@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn order: three rounds in which the teams bid one after the other by their
 // standing, the leader of the first division first and the last of the fourth last.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Buying and selling equipment. Buying always trades in what the gladiator carries
 // in the same place; the computer managers buy through the same operation.

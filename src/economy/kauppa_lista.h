@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shop screen on the shared list panel: the category buttons, the item lists
 // with their columns, the hints and the buy button. The mage's list uses the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The school: a gladiator's attribute raised by one point for money, up to the
 // most his race can roll. The computer managers use the same training step

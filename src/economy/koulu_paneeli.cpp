@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school screen: the choice panel fadv and a human player's training, with its
 // refusals and the price question.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer managers: at fixed points of the month they outfit their
 // gladiators, buy spells, upgrade equipment and pay for school. They never sell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The school of the computer managers: only rich teams of the two top divisions
 // pay for it, training their youngest gladiators first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spells bought by a computer manager: how many slots the gladiator's mana earns,
 // and a value for the drawn type that depends on the team's division.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gladiator leaving his team: dismissed by the player, or retired at the year
 // end. Both go through one removal, so the all-time list and the slots stay in step.

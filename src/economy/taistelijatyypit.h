@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gladiator types and the starting squads built from them. Computer managers and
 // a player who asks for a ready-made team fill a team by type, towards the team's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Now and then at month start a gladiator of a human team drops into the manager's
 // office to ask for better gear or just to talk. Pure flavour: the visit changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The equipment catalogue: weapons by row and class, the fist, and the armours.
 // Gladiators refer to it only by class and row numbers.

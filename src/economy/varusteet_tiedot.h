@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item information box behind the three equipment buttons of the gladiator sheet.
 

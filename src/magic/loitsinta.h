@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Casting in battle: the spell buttons, the usefulness test, the pre-roll, the
 // target click, the computer's casting, and the spell effects kept in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resolution of a cast spell: the resistance roll, the effect of each type,
 // and what the caster or the resisting target learns from it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spell catalogue: 46 spells in 11 types. A spell's value is at once its mana
 // cost, its strength and its price factor.

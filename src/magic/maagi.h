@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mage sells every spell of the catalogue; a gladiator knows at most four, kept
 // in slots 1..n without gaps, and may forget one to make room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's spell choice: whether a spell makes sense now, what the acting
 // effects are worth, the best spell of a gladiator and its target. The usefulness

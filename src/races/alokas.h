@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every newcomer shares, rolled recruit or legendary hero: the bare starting
 // equipment, the toughness value and the salary computed from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Name lists and the names of new gladiators: elvish compounds for the elf-like
 // races, Norse dwarf names for the dwarves and English-sounding names for the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The race catalogue: the dice of a race's attributes, its size and its fixed
 // bonuses. Built once at start-up; a gladiator refers to his race by number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seventeen legendary heroes. One of them waits among the recruits every
 // January; he never trains, never learns and leaves at the end of his year.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rolling new gladiators: the monthly recruit pool of the inn and the candidates
 // of a starting squad. Every roll goes into a slot of a team's record.

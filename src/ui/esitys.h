@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The only way the rules talk to the player in the middle of an operation: modal
 // messages, questions and dialogs. The desktop game answers with real dialogs, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour a team wears wherever it is shown: each human player's own, kept from
 // battle to battle, and one for every computer team. The four player colours and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Entry points for the menu bar and the title window. Each runs to the next point
 // where the game waits for the player and leaves the result in the screen model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen model: what every window, panel and control shows right now. The
 // rules write it; the desktop view only draws it, so tests can assert on what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A presentation without windows: answers questions from queues and records
 // everything it was asked to show. Used by the tests and the headless simulator.

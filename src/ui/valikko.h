@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar of the main window as data: every menu and entry in order, with its
 // control name, caption, shortcut and the command it gives. The desktop game builds

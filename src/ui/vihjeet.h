@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hover explanations: what each place of the city does, what each button of the
 // list panel does on its screen, and what a list heading's abbreviations stand for.

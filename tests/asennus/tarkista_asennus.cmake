@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a fresh prefix under it and checks that the release
 # is whole and runs from there:
 #   cmake -D RAKENNUS=<build tree> -D TUNNUS=<reverse-DNS id> [-D KONFIGURAATIO=<config>] -P tarkista_asennus.cmake

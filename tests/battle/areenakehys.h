@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A battle between two small teams for the arena, turn and movement tests: team 1
 // (side 1, "Karhut") and team 2 (side 2, "Sudet"), both human unless a test makes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole battles between two computer teams, many seeds: every battle is decided,
 // and no step breaks the arena's invariants.
 

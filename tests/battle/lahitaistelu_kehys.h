@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small battle for the attack, missile and tactics tests: team 1 (human, side 1)
 // and team 2 (computer, side 2) with four gladiators each, none of them on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formation made with the keyboard: every key must leave the team and the
 // panel exactly as the drag it stands in for.
 

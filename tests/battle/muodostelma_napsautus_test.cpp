@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formation made with clicks: a click picks a gladiator up, the next click puts
 // him on a place or back on the bench. Every click sequence must leave the team and
 // the places exactly as the drag it stands in for, and the bench must always mark

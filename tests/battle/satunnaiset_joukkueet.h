@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A computer team of six random recruits with random weapons, bows, crossbows and
 // armour, all picked and in formation places 1..6: the whole-battle tests and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed rolls for a test: the first seed whose dice make the condition true; the
 // rules then roll exactly what the test names.

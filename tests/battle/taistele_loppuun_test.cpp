@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Taistele loppuun" presses OK and quick rounds for the player: the battle must
 // end exactly as his own presses would have ended it, and say who won and how.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In a hot seat a message that belongs to one team is titled with its name and
 // shown under its header, never over another team's screen.
 

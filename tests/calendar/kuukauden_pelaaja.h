@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One whole month played the short way: the human players are kept able to end
 // their turns, leave the rest of the auction, take the automatic formation and

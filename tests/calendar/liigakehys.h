@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A running league laid out as a new game lays it out: teams 1..4 in division 4,
 // 5..8 in division 3 and so on. The first teams are human; every team has one

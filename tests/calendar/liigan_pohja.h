@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The league as a new game lays it out, for tests: teams 1..4 in division 4, 5..8
 // in division 3 and so on, "Joukkue 1".."Joukkue 16", 3000 kr and a content board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole year with two human players: every month the players end their turns,
 // skip the rest of the auction, take the automatic formation and fight their
 // battles by quick rounds. The league and the cup must come out whole.

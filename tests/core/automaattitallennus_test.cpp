@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month start's autosave: three files of our own written in turn, the newest
 // found again, nothing else of the folder touched, a failure that only shows one
 // commentary line, and a month start that loads back whole through "Jatka".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small league for the sheet tests: team 3 is the human team whose turn it is,
 // with three gladiators; team 4 is a computer team with two; team 5 is empty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names the player types: blanks alone and control characters never reach a record,
 // and a new game's team is asked again rather than left nameless.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A world played for a few months by two human players, saved in the middle of
 // the next month's auction, and the part of a world that the save file keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A saved file read back and saved again gives the same bytes, and no damaged
 // file, however broken, crashes the loader or lets an invalid world in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save file's bytes: the exact layout of the fields, a played world that
 // comes back whole, and every value that would index outside its table refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading through the file dialogs: the messages, a saved game that
 // comes back whole with everything rebuilt, bad files that change nothing, and
 // the entries refused while the month's matches run.

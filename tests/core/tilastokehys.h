@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A league of sixteen named teams laid out as a new game lays them out (teams 1..4
 // in division 4, 13..16 in division 1, a higher index standing higher), empty until

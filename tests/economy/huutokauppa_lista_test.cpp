@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auction screen: the recruit list, the buttons, the hint and the sheet.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human player's bid: every refusal, the reading of the amount, the 16-bit
 // limit of a bid and the bid of 0 kr.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer managers' bids: whom they choose, what they pay, and whole auctions
 // of a new game's league that must keep every team within the league's rules.
 

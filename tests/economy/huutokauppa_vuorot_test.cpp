@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole auctions: the order of the turns, outbidding, giving up the rest and the end.
 
 #include <gtest/gtest.h>

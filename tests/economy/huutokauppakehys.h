@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A league for the auction tests. Team t stands where a new game puts it: rank
 // 17 - t (team 16 leads division 1, team 1 is last of division 4). Every team is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The school shows each choice's price before the click: the same price the training
 // then asks, for the gladiator on the sheet, and none where his race allows no more.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One computer team (team 5) for the manager tests, its division and money set by
 // each test, and gladiators built to be quick or strong.

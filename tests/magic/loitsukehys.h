@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Spell battles: Borin (team 1, human) and Ace on one side, Crane and Drake
 // (team 2, computer) far away on the other. Borin acts and knows the spells a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen at a glance: the sides' coloured bases (and their second cue, the
 // tabbed corners of side 2), the endurance bars, a figure's tooltip, the animations
 // that a new picture ends at once, the teams' names in their colours, and the battle

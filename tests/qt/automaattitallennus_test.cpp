@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month start's autosave seen from the windows: a new game leaves one in the
 // data folder, the next start of the program offers "Jatka" on the title window
 // and continues that month, and the save dialog keeps away from the autosaves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs as the player meets them: each opens centred over the window
 // that is shown (the title window before a game), the choice dialog takes the
 // digits 1-4 in the running game, an input box stops at its limit, and every text

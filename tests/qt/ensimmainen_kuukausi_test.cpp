@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole first month through the windows: a new game from the title window, the
 // turn ended while the auction still runs, the automatic formation, the league
 // battle fought to its end, and the next month's auction. With ULVERA_KUVAKANSIO

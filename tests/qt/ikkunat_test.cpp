@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end checks of the desktop windows under the offscreen platform: the
 // wiring from controls to the rules and back, not the rules themselves.
 

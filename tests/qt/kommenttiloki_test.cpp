@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commentary frame as a log: every text the game writes, in order, none cut
 // off; the newest bright at the bottom; the view follows it only while the player
 // has not scrolled up; a new game's count starts a fresh log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated pictures exist in the program, render, and tell the races apart.
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real question box answers Enter with the question's own default and shows a
 // warning with the exclamation icon.
 

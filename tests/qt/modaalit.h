@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Answers to the modal dialogs of a Qt test and a click by a control's name. A
 // dialog is answered by a timer that finds QApplication::activeModalWidget(), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A formation made with the keyboard alone in the window: from the title window
 // through a new game and the city to the formation panel, the gladiators placed
 // with the keys, and Enter starts the battle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formation made with the mouse's clicks in the window: a click on a bench
 // picture and then on a place puts the gladiator there, the bench marks him, and a
 // click on the bench takes him off again. A press that wobbles less than a drag is

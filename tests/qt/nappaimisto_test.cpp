@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game played from the keyboard alone: the dialogs answered with keys, a bid
 // made in the auction list, the Alt-letters of menus and panels, the focus after
 // each command, and a spell's target chosen on the arena with the arrows.

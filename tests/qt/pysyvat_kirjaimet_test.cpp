@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each command keeps one Alt-letter: the city, list, school and formation panels are
 // drawn from the rules in the states a game goes through (one player and several,
 // a league month, a cup month in and out of the cup, the winter break, the opponent

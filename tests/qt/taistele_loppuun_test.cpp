@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Taistele loppuun" through the window, by its button and by its key, ends each
 // seeded battle exactly as the player's own OKs and quick rounds would.
 

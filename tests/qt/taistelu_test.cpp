@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole battle fought through the window: the first OK, a step with the
 // keyboard, then OK and quick rounds until it is decided.
 

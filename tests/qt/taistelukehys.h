@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A battle ready for its first OK in a running desktop game: team 1 (the player's,
 // "Jäiset Jätit") against team 2 ("Örkkien Öykkärit"), three fresh recruits a side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot seat's handover: whoever takes the turn sees his team's name over the
 // panels, and a message that belongs to a team shows under that team's header.
 

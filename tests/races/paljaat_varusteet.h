@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every newcomer, recruit or hero, starts with the same bare equipment.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long-run checks: a new game and the months played from it keep every rule,
 // and each way of breaking one is caught as its own kind, naming team, slot and value.
 

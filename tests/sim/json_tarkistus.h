@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test helpers for JSON text: a strict grammar check (no values are kept) and the
 // text with the blanks outside strings removed, to compare indented and compact output.

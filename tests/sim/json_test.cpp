@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON writer: escaping, commas and nesting in both layouts, numbers that
 // read back exactly, and misplaced calls refused.
 

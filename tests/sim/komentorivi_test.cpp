@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of ulvera-sim: what each option sets, and every mistake refused
 // with a reason instead of a run with settings nobody asked for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue view: every race, weapon row, armour, spell and hero once, with
 // the derived texts the game shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator as a whole: a seed decides everything, saving along the way
 // changes nothing, and every month's save opens in the game and reads back to the
 // same bytes.

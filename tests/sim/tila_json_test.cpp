@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state view: every saved field of a world shows, and a world read back from
 // its save file shows exactly as the world that was saved.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every question's answer on Enter, against the rules: Yes, but where one stray key
 // would cost the player something (selling an item, quitting unsaved) it is No.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input boxes with a limit: each name prompt gives the length it states, and the
 // scripted answer stops there as the player's typing would, counted in characters.
 

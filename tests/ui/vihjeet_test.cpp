@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hover explanations: every button the city and the list screens show has one, and a
 // list heading's abbreviations are spelled out where the heading uses them.
 

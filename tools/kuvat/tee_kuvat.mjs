@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the game's pictures from the game-icons.net set (npm package @iconify-json/game-icons).
 //
 //   node tools/kuvat/tee_kuvat.mjs OUTPUT_FOLDER

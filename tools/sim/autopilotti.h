@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The autopilot sits where the human players sit. At every wait point of the game
 // it gives the command a careful manager would give: it bids in the auction the way

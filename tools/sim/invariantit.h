@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules keep true of the whole world, checked by the simulator after every
 // month of a long run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small streaming JSON writer for the simulator's views and summaries. It puts
 // in the commas itself and, when asked, indents by two spaces; a list of plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogues as JSON: races, weapons by class, armours, spells and heroes.
 // Keys are the records' field names; a few derived texts (a weapon's damage, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ulvera-sim: the game without windows. It plays whole seasons with autopiloted
 // human teams, prints a save file or the catalogues as JSON.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole headless game: a new game with autopiloted human teams played for a
 // number of years, the world checked at every month start, and what each season

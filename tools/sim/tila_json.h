@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The saved state of a world as JSON: the words the save file keeps, teams 1..16
 // with their gladiators 1..lkm, the recruit pool 1..varvattavia and the all-time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What ulvera-sim prints after a run: a few lines a season, or one JSON object.
 

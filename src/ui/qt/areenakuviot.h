@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes the arena draws around its figures, shared with the command panel: the
 // side's coloured base under a portrait, the endurance bar's colours, the side marker

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small modal windows: the text page, the choice dialog, the cup-bracket
 // window and the help page.

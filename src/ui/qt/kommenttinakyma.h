@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame2: the commentary under the working panels, a log of every text the game has
 // written, the newest at the bottom and brighter than the ones before it.

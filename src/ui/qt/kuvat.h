@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pictures, compiled into the program as SVG resources and drawn at
 // whatever size and pixel density the screen asks for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arena's short animations: what changed between two pictures of the arena and
 // how it plays. The rules have already decided everything; the view only shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frame1: the gladiator sheet drawn from the screen model, with the team's
 // portraits, attributes, skill table, equipment and spells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Alt-letters for captions the rules write. The view marks one letter of each caption
 // with '&' so Qt underlines it and Alt + the letter presses the control (or, in an open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // fosa: the formation panel. Gladiators are dragged from the bench to the six
 // places, between places and back to the bench, chosen with a click and placed with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ulvera4: the title window with its art and its buttons: "Jatka" (shown while an
 // autosave exists) and the three Command2 buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // battle: the main window with the menu bar, the header strip, the working panels
 // in one stack, the gladiator sheet column and the commentary frame.

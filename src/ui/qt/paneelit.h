@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The working panels of the main window and its header and commentary strips.
 // Each draws its part of the screen model and reports clicks as signals.

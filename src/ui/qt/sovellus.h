@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running desktop game: the catalogues, one Peli, the windows, and the wiring
 // from every button, menu entry and key to a rules entry point. After each command

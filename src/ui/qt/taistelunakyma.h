@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The battle page: the arena fbattle and the command panel fcommands beside it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hot seat's handover: when another human team takes the turn, its name in its
 // colour stands over the working panels for a moment and then fades, so nobody
