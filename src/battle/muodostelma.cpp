@@ -106,13 +106,6 @@ void paivitaPalkkalabel(Peli& peli) {
 
 bool paneeliAuki(const Peli& peli) { return peli.naytto.koodi == Ruutu::Muodostelma; }
 
-void naytaOmaJoukkue(Peli& peli) {
-  Maailma& m = peli.maailma;
-  m.katseltava = 0;
-  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
-  peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä vastustajan joukkue";
-}
-
 // fosa_nappi(1): the opponent's team on the sheet, or back to the own team. The
 // gladiator menu stays disabled either way: the matches have started.
 void vaihdaVastustajanNakyma(Peli& peli) {
@@ -159,6 +152,13 @@ bool joku_saatavilla(const Joukkue& j) {
 }
 
 }  // namespace
+
+void naytaOmaJoukkue(Peli& peli) {
+  Maailma& m = peli.maailma;
+  m.katseltava = 0;
+  naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
+  peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä vastustajan joukkue";
+}
 
 bool saatavilla(const Gladiaattori& g) { return g.loukkaantunut < 1 && g.kesto_nyt > 0; }
 

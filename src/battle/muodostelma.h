@@ -36,6 +36,9 @@ void automaattinenMuodostelma(Peli& peli, int16_t joukkue, int16_t maara);
 // Opens the formation panel for the team, which becomes current, with an empty formation.
 void avaaMuodostelma(Peli& peli, int16_t joukkue);
 
+// The sheet back on the own team, and fosa_nappi(1) offering the opponent again.
+void naytaOmaJoukkue(Peli& peli);
+
 // A picture dropped on place 1..6. lahde is the dragged picture's tag: a gladiator
 // slot 1..9 from the bench, or 11..16 for another place (place + 10).
 void pudotaPaikalle(Peli& peli, int paikka, int lahde);

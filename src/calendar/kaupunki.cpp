@@ -4,10 +4,12 @@
 #include <string>
 
 #include "battle/kuukauden_rotu.h"
+#include "battle/muodostelma.h"
 #include "calendar/cup.h"
 #include "calendar/kuukausi.h"
 #include "calendar/muut_joukkueet.h"
 #include "calendar/otsikkorivi.h"
+#include "calendar/ottelupaiva.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
@@ -109,7 +111,9 @@ void naytaKaupunki(Peli& peli) {
 void lepotila(Peli& peli) {
   Maailma& m = peli.maailma;
   if (!m.kaynnissa) return;
-  peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = nykyinen(peli).lkm > 0;
+  // While the matches run the team stays as it went in.
+  peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = nykyinen(peli).lkm > 0 && !ottelutKaynnissa(peli);
+  if (peli.naytto.koodi == Ruutu::Muodostelma) return naytaOmaJoukkue(peli);
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
   if (peli.naytto.koodi == Ruutu::Kaupunki) {
     m.katseltava = 0;

@@ -37,9 +37,30 @@ void asetaVaikeus(Peli& peli, int16_t vaikeus) {
   paivitaVaikeusvalikko(peli);
 }
 
+// While the month's matches run no file is opened or saved, no player steps in and
+// no gladiator is renamed, made to forget or dismissed, whatever a menu shows.
+bool ottelujenAikanaKielletty(Komento komento) {
+  switch (komento) {
+    case Komento::Avaa:
+    case Komento::Tallenna:
+    case Komento::Pelaaja1:
+    case Komento::Pelaaja2:
+    case Komento::Pelaaja3:
+    case Komento::Pelaaja4:
+    case Komento::JoukkueenNimi:
+    case Komento::Eroa:
+    case Komento::UusiPelaaja:
+    case Komento::GladiaattorinNimi:
+    case Komento::UnohdaLoitsu:
+    case Komento::AnnaPotkut: return true;
+    default: return false;
+  }
+}
+
 // A command of a disabled menu is refused, and while the month's matches run so is
 // every command that could change a team or the turn.
 bool komentoKaytossa(Peli& peli, Komento komento) {
+  if (ottelutKaynnissa(peli) && ottelujenAikanaKielletty(komento)) return false;
   for (const Valikko& valikko : valikkopalkki()) {
     for (const Valikkorivi& rivi : valikko.rivit) {
       if (rivi.komento != komento) continue;

@@ -20,19 +20,22 @@ inline const Luettelot& liiganLuettelot() {
   return valmiit;
 }
 
+// The team's one gladiator, "Taistelija" of race t, paid 40 kr.
+inline void yksiTaistelija(Peli& peli, int16_t t) {
+  Joukkue& j = peli.maailma.joukkueet[t];
+  j.lkm = 1;
+  Gladiaattori& g = j.gladiaattorit[1];
+  g.nimi.aseta("Taistelija");
+  g.rotu = t;
+  g.kesto = g.kesto_nyt = 20;
+  g.ika = 25;
+  g.palkka = 40;
+}
+
 class Liigakehys : public ::testing::Test {
  protected:
   void rakenna(int pelaajia, int16_t kuukausi) {
-    rakennaLiiganPohja(peli, pelaajia, kuukausi, [this](int16_t t) {
-      Joukkue& j = peli.maailma.joukkueet[t];
-      j.lkm = 1;
-      Gladiaattori& g = j.gladiaattorit[1];
-      g.nimi.aseta("Taistelija");
-      g.rotu = t;
-      g.kesto = g.kesto_nyt = 20;
-      g.ika = 25;
-      g.palkka = 40;
-    });
+    rakennaLiiganPohja(peli, pelaajia, kuukausi, [this](int16_t t) { yksiTaistelija(peli, t); });
     peli.naytto.koodi = Ruutu::Kaupunki;
   }
 
