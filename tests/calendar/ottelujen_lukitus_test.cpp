@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // While the month's matches run the teams stay as they went in: returning to the
 // resting state (here "Uusi peli" answered "Ei") must not open the gladiator
 // commands again, nor leave the formation's opponent view half switched.
