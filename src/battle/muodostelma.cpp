@@ -61,11 +61,11 @@ void piirraPenkki(Peli& peli) {
   }
 }
 
-bool onSlot(const Joukkue& j, int slot) { return slot >= 1 && slot <= j.lkm; }
+bool onJoukkueessa(const Joukkue& j, int slot) { return slot >= 1 && slot <= j.lkm; }
 
 int16_t valitunPaikka(Peli& peli) {
   const int16_t valinta = peli.naytto.muodostelma.valinta;
-  return onSlot(nykyinen(peli), valinta) ? muodostelmapaikka(nykyinen(peli), valinta) : int16_t{0};
+  return onJoukkueessa(nykyinen(peli), valinta) ? muodostelmapaikka(nykyinen(peli), valinta) : int16_t{0};
 }
 
 // The line under the bench: how the panel is used, or what the next click does with
@@ -73,7 +73,7 @@ int16_t valitunPaikka(Peli& peli) {
 void paivitaOhje(Peli& peli) {
   Muodostelmapaneeli& fosa = peli.naytto.muodostelma;
   const Joukkue& j = nykyinen(peli);
-  if (!fosa.nostettu || !onSlot(j, fosa.valinta)) {
+  if (!fosa.nostettu || !onJoukkueessa(j, fosa.valinta)) {
     fosa.ohje =
         "Valitse gladiaattori napsauttamalla ja napsauta sitten paikkaa – tai raahaa. Numeronäppäimet 1–6 "
         "asettavat valitun, Delete poistaa.";
@@ -279,7 +279,7 @@ void siirraPenkinValintaa(Peli& peli, int suunta) {
 }
 
 void valitsePenkilta(Peli& peli, int slot) {
-  if (!paneeliAuki(peli) || !onSlot(nykyinen(peli), slot)) return;
+  if (!paneeliAuki(peli) || !onJoukkueessa(nykyinen(peli), slot)) return;
   peli.naytto.muodostelma.nostettu = true;
   valitse(peli, slot);
 }
@@ -305,9 +305,9 @@ void poistaValittuPaikalta(Peli& peli) {
 void napsautaPenkkia(Peli& peli, int slot) {
   if (!paneeliAuki(peli)) return;
   const Muodostelmapaneeli& fosa = peli.naytto.muodostelma;
-  const bool omaKuva = slot == fosa.valinta || !onSlot(nykyinen(peli), slot);
+  const bool omaKuva = slot == fosa.valinta || !onJoukkueessa(nykyinen(peli), slot);
   if (fosa.nostettu && omaKuva && valitunPaikka(peli) != 0) return poistaValittuPaikalta(peli);
-  if (onSlot(nykyinen(peli), slot)) return valitsePenkilta(peli, slot);
+  if (onJoukkueessa(nykyinen(peli), slot)) return valitsePenkilta(peli, slot);
   peli.naytto.muodostelma.nostettu = false;
   paivitaOhje(peli);
 }
