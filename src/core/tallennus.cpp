@@ -13,7 +13,6 @@
 #include "calendar/sarja.h"
 #include "core/kaikkien_aikojen.h"
 #include "core/peli.h"
-#include "economy/huutokauppa.h"
 #include "ui/komennot.h"
 
 namespace ulvera {
@@ -37,24 +36,18 @@ void rakennaJohdetut(Maailma& m) {
   palautaCupkaavio(m);
 }
 
-// The screen of the loaded game: the city, or the auction screen when the current
-// team is the one to bid.
+// A loaded game opens in the city of the current team; an auction waits there for
+// the team whose turn it is, as it was saved.
 void naytaAvattuPeli(Peli& peli) {
   const Maailma& m = peli.maailma;
   vapautaLukitus(peli);
   naytaKaupunki(peli);
-  if (huutokauppaKaynnissa(m) && m.tarjousvuoro == m.nykyjoukkue) {
-    naytaHuutokauppa(peli);
-  } else {
-    lepotila(peli);
-  }
+  lepotila(peli);
   peli.esitys.odotuskursori(false);
   naytaKommentti(peli, "Tilanne on avattu.");
   paivitaOtsikkorivi(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
   paivitaVaikeusvalikko(peli);
-  // A computer team left holding the bidding turn bids at once, so the auction goes on.
-  tietokoneJatkaaVuoroa(peli);
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ void lopetaHuutokauppa(Peli& peli) {
     if (peli.maailma.joukkueet[t].tietokone != 0) huutokaupanJalkeen(peli, t);
   }
   peli.maailma.varvays = 0;
+  // The inn stays open, its bid buttons shut, so the last bidder sees the end.
   paivitaTarjousnapit(peli);
   naytaKommentti(peli, huutokaupanVihje(peli.maailma));
-  palaaKaupunkiin(peli);
 }
 
 }  // namespace ulvera

@@ -154,13 +154,13 @@ void valikkokomento(Peli& peli, Komento komento) {
       }
       return;
     case Komento::Avaa:
-    case Komento::Tallenna:
-      // Only the other-teams list has a resting state to return to first; the
-      // auction screen keeps its recruit on the sheet when the dialog is cancelled.
-      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
-      if (komento == Komento::Tallenna) return tallenna(peli);
+      lepotila(peli);
       avaa(peli);
       return;
+    case Komento::Tallenna:
+      // Saving leaves the screen as it is, but for the other-teams list.
+      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+      return tallenna(peli);
     case Komento::Pelaaja1:
     case Komento::Pelaaja2:
     case Komento::Pelaaja3:

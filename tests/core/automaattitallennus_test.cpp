@@ -16,6 +16,7 @@
 #include <string>
 
 #include "calendar/cup_polku.h"
+#include "calendar/kaupunki.h"
 #include "core/kaikkien_aikojen.h"
 #include "core/tallennus.h"
 #include "tallennus_kehys.h"
@@ -248,10 +249,12 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
   EXPECT_EQ(tallennettavaOsa(uusi.maailma), tallennettavaOsa(tallennettu));
   EXPECT_EQ(uusi.maailma.cupkaavio, tallennettu.cupkaavio);
   EXPECT_EQ(uusi.maailma.otteluohjelma, tallennettu.otteluohjelma);
-  EXPECT_EQ(uusi.naytto.koodi, peli.naytto.koodi);
+  EXPECT_EQ(uusi.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
-  EXPECT_EQ(uusi.naytto.lista.kauppalista, peli.naytto.lista.kauppalista);
   EXPECT_EQ(uusi.naytto.teksti, "Tilanne on avattu.");
+  cityNappi(uusi, 2);  // the inn: the same turn and list as when the file was written
+  EXPECT_EQ(uusi.naytto.lista.kauppalista, peli.naytto.lista.kauppalista);
+  EXPECT_EQ(uusi.naytto.lista.kauppab[0].teksti, peli.naytto.lista.kauppab[0].teksti);
 }
 
 TEST_F(Automaattitallennus, EiTallennustaEiJatkaa) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calendar/cup_polku.h"
+#include "calendar/kaupunki.h"
 #include "core/tallennus.h"
 #include "tallennus_kehys.h"
 #include "ui/komennot.h"
@@ -85,19 +86,58 @@ TEST_F(Tallennus, TallennettuPeliPalaaSamanaJaJohdetutRakennetaanUudelleen) {
   EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, "Seuraava pelaaja / Aloita Taistelut");
 }
 
+// A game saved during the auction opens in the city; the turn waits at the inn
+// for the team that held it, and nobody bids on the way.
 TEST_F(Tallennus, HuutokauppaJatkuuSamastaKierroksestaJaVuorosta) {
   pelaa();
   ASSERT_EQ(peli.maailma.varvays, 1);
   ASSERT_EQ(peli.maailma.tarjousvuoro, peli.maailma.nykyjoukkue);
   const int16_t kierros = peli.maailma.tarjouskierros;
   tallennaTiedostoon(polku);
-  naytaKaupunki(peli);
+  const Maailma tallennettu = peli.maailma;
 
   esitys.tiedostot.push_back(polku);
   ASSERT_TRUE(avaa(peli));
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.maailma.tarjouskierros, kierros);
+  EXPECT_EQ(peli.maailma.varvattavat, tallennettu.varvattavat);
   EXPECT_EQ(peli.naytto.teksti, "Tilanne on avattu.");
+
+  cityNappi(peli, 2);  // the inn
+  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_TRUE(peli.naytto.lista.kauppab[0].kaytossa);
+}
+
+// A file whose bidding turn lies with a computer team: it waits for the players to
+// give up the rest of the auction rather than bidding the moment the file opens.
+TEST_F(Tallennus, TietokoneenVuoroaEiPelataAvatessa) {
+  pelaa();
+  Maailma& m = peli.maailma;
+  ASSERT_EQ(m.varvays, 1);
+  int16_t tietokone = 1;
+  while (m.joukkueet[tietokone].tietokone == 0) ++tietokone;
+  m.tarjousvuoro = tietokone;
+  tallennaTiedostoon(polku);
+  const Maailma tallennettu = m;
+
+  esitys.tiedostot.push_back(polku);
+  ASSERT_TRUE(avaa(peli));
+  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(m.tarjousvuoro, tietokone);
+  EXPECT_EQ(m.varvattavat, tallennettu.varvattavat);
+  EXPECT_EQ(m.joukkueet[tietokone].rahat, tallennettu.joukkueet[tietokone].rahat);
+}
+
+// "Avaa..." returns to the resting state first: cancelled at the inn, the sheet
+// is back on the own team's gladiator.
+TEST_F(Tallennus, AvaaValikostaPalaaEnsinLepotilaan) {
+  pelaa();
+  ASSERT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  ASSERT_EQ(peli.maailma.lomake_joukkue, 0);  // the recruit on the sheet
+  valikkokomento(peli, Komento::Avaa);
+  EXPECT_EQ(peli.naytto.teksti, "Tilannetta ei avattu.");
+  EXPECT_EQ(peli.maailma.lomake_joukkue, peli.maailma.nykyjoukkue);
+  EXPECT_EQ(peli.maailma.lomake_glad, peli.maailma.nykyglad);
 }
 
 TEST_F(Tallennus, DialogitJaPeruutukset) {

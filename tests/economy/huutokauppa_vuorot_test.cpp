@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calendar/kaupunki.h"
 #include "huutokauppakehys.h"
 
 namespace ulvera {
@@ -31,9 +32,21 @@ TEST_F(Tarjousvuorot, IhmistenVuorotSijoituksenMukaanJokaKierroksella) {
       ohita();
     }
   }
+  // The last to pass sees the end at the inn, its bid buttons shut, and leaves by "Pois".
   EXPECT_EQ(peli.maailma.varvays, 0);
+  EXPECT_EQ(peli.maailma.nykyjoukkue, 5);
+  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
+  const auto& napit = peli.naytto.lista.kauppab;
+  EXPECT_EQ(napit[tarjousnappi].teksti, "Tee tarjous");
+  EXPECT_FALSE(napit[tarjousnappi].kaytossa);
+  EXPECT_FALSE(napit[ohitusnappi].kaytossa);
+  EXPECT_TRUE(napit[poistumisnappi].kaytossa);
+  EXPECT_EQ(peli.naytto.teksti,
+            "Tämän kuukauden tarjousvaihe on päättynyt ja värvätyt gladiaattorit ovat liittyneet uusiin "
+            "joukkueisiinsa.");
+  kauppaNappiHuutokaupassa(peli, poistumisnappi);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
-  EXPECT_EQ(peli.maailma.nykyjoukkue, 5);  // the last to pass sees the city
 }
 
 // Two computer teams want the one recruit and outbid each other every round; the
@@ -111,6 +124,7 @@ TEST_F(Tarjousvuorot, LoppujenOhittaminenPelaaTietokoneetJaPaattaa) {
   aloita();
   tarjoa(1, "150");  // Karhut hold Grom for now
   ASSERT_EQ(peli.maailma.nykyjoukkue, 1);
+  naytaKaupunki(peli);  // the players give up the rest from the city's start button
   pelaaLoputTarjousvuorot(peli);
 
   const Maailma& m = peli.maailma;

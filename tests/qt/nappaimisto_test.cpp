@@ -224,7 +224,9 @@ class Nappaimisto : public QObject {
     QCOMPARE(paa->focusWidget(), lista);
     QCOMPARE(lista->currentRow(), naytto.lista.valittu_rivi);
 
-    // The other rounds are passed with Alt and the pass button's letter; then the city.
+    // The other rounds are passed with Alt and the pass button's letter. The end is
+    // seen at the inn, its bid buttons shut and the keys on the list; "Pois" leads
+    // to the city.
     tarkistaKirjaimet(paa->lista(), QStringLiteral("kauppab_"), valikkokirjaimet(paa));
     for (int vuoro = 0; vuoro < 5 && m.varvays == 1; ++vuoro) {
       aktivoi(paa);
@@ -233,7 +235,12 @@ class Nappaimisto : public QObject {
       QTRY_VERIFY(m.tarjouskierros != kierros || m.varvays == 0);
     }
     QCOMPARE(m.varvays, static_cast<int16_t>(0));
-    QCOMPARE(naytto.koodi, Ruutu::Kaupunki);
+    QCOMPARE(naytto.koodi, Ruutu::Huutokauppa);
+    QVERIFY(!nappi(paa, QStringLiteral("kauppab_1"))->isEnabled());
+    QCOMPARE(paa->focusWidget(), lista);
+    aktivoi(paa);
+    painaKirjaimella(paa, nappi(paa, QStringLiteral("kauppab_2")));
+    QTRY_COMPARE(naytto.koodi, Ruutu::Kaupunki);
     QCOMPARE(paa->focusWidget(), nappi(paa, QStringLiteral("cityb_0")));
     QCOMPARE(nappailija.jumissa(), 0);
   }
