@@ -13,11 +13,20 @@ namespace {
 
 bool ohjausmerkki(char32_t merkki) { return merkki < 0x20 || (merkki >= 0x7F && merkki <= 0x9F); }
 
+constexpr char32_t korvausmerkki = 0xFFFD;  // what an undefined byte reads as
+
 }  // namespace
 
 bool kelpaaNimeksi(const std::string& nimi) {
   const std::u32string merkit = utf8Merkit(nimi);
   return utf8Cp1252(nimi).has_value() && std::none_of(merkit.begin(), merkit.end(), ohjausmerkki);
+}
+
+bool kelpaaNimenTavuiksi(std::string_view tavut) {
+  return std::none_of(tavut.begin(), tavut.end(), [](char tavu) {
+    const char32_t merkki = cp1252Merkki(static_cast<unsigned char>(tavu));
+    return merkki == korvausmerkki || ohjausmerkki(merkki);
+  });
 }
 
 std::optional<std::string> kysyNimi(Peli& peli, const std::string& kehote, std::string oletus, std::size_t pituus,

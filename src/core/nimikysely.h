@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ulvera {
 
@@ -18,6 +19,10 @@ enum class Tyhjana { Peruu, KysytaanUudelleen };
 // A name the save can hold: every character in its code page, and no control
 // character (tab, line feed, other C0 and C1 codes), which would break the lists.
 bool kelpaaNimeksi(const std::string& nimi);
+
+// The same for the Windows-1252 bytes of a stored name field, blanks included:
+// every byte a character of the code page, none a control character.
+bool kelpaaNimenTavuiksi(std::string_view tavut);
 
 // Asks with `kehote` until the answer, cut to `pituus` characters, is a fit name;
 // nothing when the player cancels (an empty answer).

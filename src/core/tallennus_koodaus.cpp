@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "core/tallennus_tarkistus.h"
+#include "core/maailman_tarkistus.h"
 
 namespace ulvera {
 namespace {
@@ -232,7 +232,7 @@ Tallennusdata koodaaTallennus(const Maailma& maailma) {
   return data;
 }
 
-std::optional<Maailma> puraTallennus(std::span<const uint8_t> data) {
+std::optional<Maailma> puraKentat(std::span<const uint8_t> data) {
   if (data.size() != tallennuksen_koko) return std::nullopt;
   auto tietue = [&data](std::size_t i) { return puraJoukkue(data.data() + tietueen_koko * i); };
   Maailma m;
@@ -246,7 +246,12 @@ std::optional<Maailma> puraTallennus(std::span<const uint8_t> data) {
     puraListanKantaja(tietue(ensimmainen_listan_tietue + c), m.kaikkien_aikojen, c);
   }
   puraTila(tietue(tilan_tietue), m);
-  if (!onKelvollinenTallennus(m)) return std::nullopt;
+  return m;
+}
+
+std::optional<Maailma> puraTallennus(const Luettelot& luettelot, std::span<const uint8_t> data) {
+  std::optional<Maailma> m = puraKentat(data);
+  if (!m || !onMahdollinenMaailma(luettelot, *m)) return std::nullopt;
   return m;
 }
 

@@ -15,6 +15,8 @@
 
 namespace ulvera {
 
+struct Luettelot;
+
 inline constexpr std::size_t gladiaattorin_koko = 292;
 inline constexpr std::size_t tietueen_koko = 3044;
 inline constexpr std::size_t tietueita = 23;
@@ -26,9 +28,13 @@ using Tallennusdata = std::vector<uint8_t>;
 // into the teams and brought the all-time list up to date first.
 Tallennusdata koodaaTallennus(const Maailma& maailma);
 
-// The saved part of a world from a file's bytes, into an otherwise empty world.
-// Nothing when the length is wrong or any value would index outside its table;
-// the season tables are not rebuilt here.
-std::optional<Maailma> puraTallennus(std::span<const uint8_t> data);
+// The saved part of a world from a file's bytes, into an otherwise empty world,
+// every field as it stands; nothing only when the length is wrong. The season
+// tables are not rebuilt here.
+std::optional<Maailma> puraKentat(std::span<const uint8_t> data);
+
+// The same for a file from outside: nothing also when the world is not one the
+// game could have made (maailman_tarkistus.h).
+std::optional<Maailma> puraTallennus(const Luettelot& luettelot, std::span<const uint8_t> data);
 
 }  // namespace ulvera

@@ -42,7 +42,6 @@ constexpr std::array<std::string_view, joukkueita + 1> oletusnimet = {"",
 constexpr int nimen_pituus = 16;
 constexpr int16_t aloitusvuosi = 900;
 constexpr int16_t aloitustyytyvaisyys = 70;
-constexpr std::array<int16_t, 4> aloitusosuudet = {0, 50, 25, 25};
 constexpr int32_t rahapohja = 9000;
 constexpr int32_t rahaa_divisioonalta = 2000;
 constexpr int32_t pelaajan_lisaraha = 500;

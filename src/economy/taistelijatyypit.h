@@ -4,6 +4,7 @@
 // a player who asks for a ready-made team fill a team by type, towards the team's
 // target shares (tyyppiosuudet).
 
+#include <array>
 #include <cstdint>
 
 #include "core/tietueet.h"
@@ -17,6 +18,8 @@ inline constexpr int16_t voimatyyppi = 1;   // strength fighter
 inline constexpr int16_t nopeustyyppi = 2;  // speed fighter
 inline constexpr int16_t manatyyppi = 3;    // caster
 inline constexpr int16_t aloitusjoukkueen_koko = 4;
+// Every team's target shares of the types 1..3; no rule changes them.
+inline constexpr std::array<int16_t, 4> aloitusosuudet = {0, 50, 25, 25};
 
 // Caster when mana is at least the larger of strength and speed; otherwise the
 // larger of strength and speed decides, a tie making a speed fighter.

@@ -50,9 +50,8 @@ inline void pelaaKuukausia(Peli& peli, SkriptattuEsitys& esitys, int kuukausia) 
   for (int k = 0; k < kuukausia; ++k) pelaaKuukausiPikakierroksin(peli, esitys);
 }
 
-// What a save file keeps of a world: everything else is rebuilt or transient.
-// A small world that passes every check of a load: two human teams and the
-// league laid out as a new game lays it out.
+// A small world for the file's layout: two human teams and the league laid out as
+// a new game lays it out; its gladiators are bare, so a load would refuse it.
 inline Maailma pieniMaailma() {
   Maailma m;
   m.kaynnissa = true;
@@ -81,6 +80,7 @@ inline Maailma pieniMaailma() {
   return m;
 }
 
+// What a save file keeps of a world: everything else is rebuilt or transient.
 inline Maailma tallennettavaOsa(const Maailma& m) {
   Maailma osa;
   for (int16_t t = 1; t <= joukkueita; ++t) osa.joukkueet[t] = m.joukkueet[t];

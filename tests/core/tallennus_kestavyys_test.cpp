@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/lomake.h"
 #include "core/tallennus.h"
 #include "core/tallennus_koodaus.h"
-#include "core/tallennus_tarkistus.h"
+#include "core/maailman_tarkistus.h"
 #include "tallennus_kehys.h"
 
 namespace ulvera {
@@ -19,13 +23,13 @@ Tallennusdata pelatunPelinTiedosto() {
   SkriptattuEsitys esitys;
   Peli peli{tallennuksenLuettelot(), esitys, 5};
   pelaaKuukausia(peli, esitys, 4);
-  return koodaaTallennus(peli.maailma);
+  return tallennuskuva(peli.maailma);
 }
 
 TEST(TallennuksenKestavyys, TallennusLuettunaJaUudelleenTallennettunaOnTavulleenSama) {
   const Tallennusdata ensimmainen = pelatunPelinTiedosto();
   ASSERT_EQ(ensimmainen.size(), tallennuksen_koko);
-  const std::optional<Maailma> luettu = puraTallennus(ensimmainen);
+  const std::optional<Maailma> luettu = puraTallennus(tallennuksenLuettelot(), ensimmainen);
   ASSERT_TRUE(luettu.has_value());
   EXPECT_EQ(koodaaTallennus(*luettu), ensimmainen);
 }
@@ -50,7 +54,7 @@ TEST(TallennuksenKestavyys, RikotutTiedostotHylataanTaiNeOvatEhjia) {
         for (int i = 0; i < muutoksia; ++i) rikottu[arpa() % rikottu.size()] = static_cast<uint8_t>(arpa());
       }
     }
-    const std::optional<Maailma> tulos = puraTallennus(rikottu);
+    const std::optional<Maailma> tulos = puraTallennus(tallennuksenLuettelot(), rikottu);
     if (!tulos) {
       ++hylattyja;
       continue;
@@ -58,7 +62,7 @@ TEST(TallennuksenKestavyys, RikotutTiedostotHylataanTaiNeOvatEhjia) {
     ++luettuja;
     // What was let in must be a world the game can run: loaded the way a player loads
     // it, shown on the screen, and every gladiator's sheet drawn.
-    ASSERT_TRUE(onKelvollinenTallennus(*tulos)) << kierros;
+    ASSERT_TRUE(onMahdollinenMaailma(tallennuksenLuettelot(), *tulos)) << kierros;
     ASSERT_TRUE(kirjoitaTallennus(polku, rikottu));
     SkriptattuEsitys esitys;
     Peli peli{tallennuksenLuettelot(), esitys, 1};
@@ -72,6 +76,87 @@ TEST(TallennuksenKestavyys, RikotutTiedostotHylataanTaiNeOvatEhjia) {
   }
   EXPECT_EQ(hylattyja + luettuja, 3000);
   EXPECT_GT(hylattyja, 1500);  // every wrong length at least
+}
+
+// The extremes a damaged or hostile file puts into a field: the ends of a word and
+// of a long, and floats that are no numbers or far out of range.
+void kirjoitaSana(Tallennusdata& d, std::size_t kohta, uint16_t arvo) {
+  d[kohta] = static_cast<uint8_t>(arvo);
+  d[kohta + 1] = static_cast<uint8_t>(arvo >> 8);
+}
+
+std::vector<Tallennusdata> aarirajat(const Tallennusdata& alkuperainen) {
+  constexpr std::array<uint16_t, 3> sanat = {0x8000, 0xFFFF, 0x7FFF};  // -32768, -1, 32767
+  // Near 2^31, -2^31, NaN and infinity as the 32-bit money and float fields take them.
+  constexpr std::array<uint32_t, 4> pitkat = {0x7FFFFFB0, 0x80000000, 0x7FC00000, 0x7F800000};
+  constexpr std::size_t rahat = 28;
+  constexpr std::array<std::size_t, 2> liukuluvut = {276, 288};  // lajittelu, moraali
+  std::vector<Tallennusdata> tulos;
+  const auto muutettu = [&](std::size_t kohta, uint32_t arvo, bool pitka) {
+    tulos.push_back(alkuperainen);
+    kirjoitaSana(tulos.back(), kohta, static_cast<uint16_t>(arvo));
+    if (pitka) kirjoitaSana(tulos.back(), kohta + 2, static_cast<uint16_t>(arvo >> 16));
+  };
+  for (const std::size_t tietue : {0, 2, 16, 20, 22}) {  // a team, a pool carrier, the list, the state
+    const std::size_t alku = tietue * tietueen_koko;
+    for (std::size_t kohta = alku; kohta < alku + tietueen_koko; kohta += 2) {
+      for (const uint16_t arvo : sanat) muutettu(kohta, arvo, false);
+    }
+    std::vector<std::size_t> pitkienPaikat = {alku + rahat};
+    for (std::size_t paikka = 0; paikka < 10; ++paikka) {
+      for (const std::size_t kentta : liukuluvut) pitkienPaikat.push_back(alku + 34 + gladiaattorin_koko * paikka + kentta);
+    }
+    for (const std::size_t kohta : pitkienPaikat) {
+      for (const uint32_t arvo : pitkat) muutettu(kohta, arvo, true);
+    }
+  }
+  return tulos;
+}
+
+// Each field of a played game's file at its extremes, one at a time: the file is
+// refused, or its world passes the checks, writes back as it was read, and plays a
+// month of the game keeping every rule.
+TEST(TallennuksenKestavyys, KenttaKerrallaanAarirajoilla) {
+  const Luettelot& l = tallennuksenLuettelot();
+  const Tallennusdata alkuperainen = pelatunPelinTiedosto();
+  const std::optional<Maailma> perus = puraTallennus(l, alkuperainen);
+  ASSERT_TRUE(perus.has_value());
+  const Tallennusdata perusTavuina = koodaaTallennus(*perus);
+  const std::string polku = ::testing::TempDir() + "aarirajat.UL5";
+  int tiedostoja = 0;
+  int hylattyja = 0;
+  int erilaisia = 0;
+  int pelattuja = 0;
+  for (const Tallennusdata& rikottu : aarirajat(alkuperainen)) {
+    ++tiedostoja;
+    const std::optional<Maailma> tulos = puraTallennus(l, rikottu);
+    if (!tulos) {
+      ++hylattyja;
+      continue;
+    }
+    // The carriers' meaningless fields are read as nothing and written as zeros;
+    // what was read writes back the same.
+    const Tallennusdata uudelleen = koodaaTallennus(*tulos);
+    ASSERT_EQ(koodaaTallennus(*puraTallennus(l, uudelleen)), uudelleen) << tiedostoja;
+    if (uudelleen == perusTavuina) continue;  // a field the game never reads: the same game
+    // A month of play takes long; every eighth different world plays one.
+    if (++erilaisia % 8 != 1) continue;
+    ++pelattuja;
+    ASSERT_TRUE(kirjoitaTallennus(polku, rikottu));
+    SkriptattuEsitys esitys;
+    Peli peli{l, esitys, 1};
+    ASSERT_TRUE(avaaPolusta(peli, polku)) << tiedostoja;
+    const Tietokoneet tietokoneet = tietokoneidenJoukkueet(peli.maailma);
+    pelaaKuukausiPikakierroksin(peli, esitys);
+    const std::vector<Rikkomus> rikkomukset = etsiRikkomukset(l, peli.maailma, &tietokoneet);
+    ASSERT_TRUE(rikkomukset.empty()) << tiedostoja << ": " << rikkomukset.front().teksti;
+  }
+  RecordProperty("tiedostoja", tiedostoja);
+  RecordProperty("hylattyja", hylattyja);
+  RecordProperty("erilaisia", erilaisia);
+  RecordProperty("pelattuja", pelattuja);
+  EXPECT_GT(hylattyja, 0);
+  EXPECT_GT(pelattuja, 0);
 }
 
 }  // namespace

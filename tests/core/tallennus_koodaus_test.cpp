@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The save file's bytes: the exact layout of the fields, a played world that
-// comes back whole, and every value that would index outside its table refused.
+// comes back whole, and only a file of the right length decoded.
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,7 +119,7 @@ TEST(TallennusKoodaus, PelattuMaailmaPalaaSamana) {
   paivitaKaikkienAikojen(m);
   tallennaCuppolku(m);
 
-  const auto purettu = puraTallennus(koodaaTallennus(m));
+  const auto purettu = puraKentat(koodaaTallennus(m));
   ASSERT_TRUE(purettu.has_value());
   EXPECT_EQ(*purettu, tallennettavaOsa(m));
   EXPECT_EQ(purettu->joukkueet[1].nimi.trimmattu(), "Ääliöt");
@@ -128,70 +127,14 @@ TEST(TallennusKoodaus, PelattuMaailmaPalaaSamana) {
 
 TEST(TallennusKoodaus, VaaranPituinenTiedostoHylataan) {
   const Tallennusdata d = koodaaTallennus(pieniMaailma());
-  ASSERT_TRUE(puraTallennus(d).has_value());
+  ASSERT_TRUE(puraKentat(d).has_value());
   for (const std::size_t pituus : {std::size_t{0}, d.size() - 1, d.size() - tietueen_koko}) {
-    EXPECT_FALSE(puraTallennus(std::span{d.data(), pituus}).has_value()) << pituus;
+    EXPECT_FALSE(puraKentat(std::span{d.data(), pituus}).has_value()) << pituus;
   }
   Tallennusdata pidempi = d;
   pidempi.push_back(0);
-  EXPECT_FALSE(puraTallennus(pidempi).has_value());
+  EXPECT_FALSE(puraKentat(pidempi).has_value());
 }
-
-struct Virhe {
-  std::string nimi;
-  std::function<void(Maailma&)> muuta;
-};
-
-class VirheellinenArvo : public ::testing::TestWithParam<Virhe> {};
-
-TEST_P(VirheellinenArvo, Hylataan) {
-  Maailma m = pieniMaailma();
-  GetParam().muuta(m);
-  EXPECT_FALSE(puraTallennus(koodaaTallennus(m)).has_value());
-}
-
-Gladiaattori& glad(Maailma& m) { return m.joukkueet[4].gladiaattorit[2]; }
-
-INSTANTIATE_TEST_SUITE_P(
-    Tallennus, VirheellinenArvo,
-    ::testing::Values(
-        Virhe{"Rotu36", [](Maailma& m) { glad(m).rotu = 36; }},
-        Virhe{"RotuNegatiivinen", [](Maailma& m) { glad(m).rotu = -1; }},
-        Virhe{"PoolinRotu36", [](Maailma& m) { m.varvattavat[6].rotu = 36; }},
-        Virhe{"Lkm10", [](Maailma& m) { m.joukkueet[3].lkm = 10; }},
-        Virhe{"LkmJaVaratutYli9", [](Maailma& m) { m.joukkueet[3].varatut = 8; }},
-        Virhe{"Pooli21", [](Maailma& m) { m.varvattavia = 21; }},
-        Virhe{"PooliNegatiivinen", [](Maailma& m) { m.varvattavia = -1; }},
-        Virhe{"Loitsu47", [](Maailma& m) { glad(m).loitsut[1][1] = 47; }},
-        Virhe{"Vaikutus47", [](Maailma& m) { glad(m).vaikutus[10][1] = 47; }},
-        Virhe{"Lahiaseenlaji5", [](Maailma& m) { glad(m).lahiase_laji = 5; }},
-        Virhe{"Lahiase11", [](Maailma& m) { glad(m).lahiase = 11; }},
-        Virhe{"Heittoaseenlaji4", [](Maailma& m) { glad(m).heittoase_laji = 4; }},
-        Virhe{"Panssari11", [](Maailma& m) { glad(m).panssari = 11; }},
-        Virhe{"Sankari18", [](Maailma& m) { glad(m).sankari = 18; }},
-        Virhe{"Tarjoaja17", [](Maailma& m) { tarjoaja(m.varvattavat[2]) = 17; }},
-        Virhe{"KaatajanJoukkue17",
-              [](Maailma& m) {
-                m.kaikkien_aikojen[3].kaadot = 4;
-                m.kaikkien_aikojen[3].valittu = 17;
-              }},
-        Virhe{"Kuukausi0", [](Maailma& m) { m.kuukausi = 0; }},
-        Virhe{"Kuukausi13", [](Maailma& m) { m.kuukausi = 13; }},
-        Virhe{"Vuosi0", [](Maailma& m) { m.vuosi = 0; }},
-        Virhe{"KuukaudenRotu36", [](Maailma& m) { m.kuukauden_rotu = 36; }},
-        Virhe{"Vaikeus3", [](Maailma& m) { m.vaikeus = 3; }},
-        Virhe{"Nykyjoukkue17", [](Maailma& m) { m.nykyjoukkue = 17; }},
-        Virhe{"NykyjoukkueTietokone", [](Maailma& m) { m.nykyjoukkue = 5; }},
-        Virhe{"Nykyglad10", [](Maailma& m) { m.nykyglad = 10; }},
-        Virhe{"Tarjousvuoro17", [](Maailma& m) { m.tarjousvuoro = 17; }},
-        Virhe{"Tarjous0", [](Maailma& m) { m.kuukauden_tarjoukset[4] = 0; }},
-        Virhe{"Divisioona5", [](Maailma& m) { m.joukkueet[7].divisioona = 5; }},
-        Virhe{"SamaSarjapaikka", [](Maailma& m) { m.joukkueet[7].sija = m.joukkueet[8].sija; }},
-        Virhe{"Muodostelma10", [](Maailma& m) { m.joukkueet[2].muodostelma[6] = 10; }},
-        Virhe{"Cupottelu9", [](Maailma& m) { m.joukkueet[2].cup[1] = {0, 9, 1, 0}; }},
-        Virhe{"Cuppuoli3", [](Maailma& m) { m.joukkueet[2].cup[2] = {0, 1, 3, 0}; }},
-        Virhe{"Tietokone2", [](Maailma& m) { m.joukkueet[9].tietokone = 2; }}),
-    [](const ::testing::TestParamInfo<Virhe>& tieto) { return tieto.param.nimi; });
 
 }  // namespace
 }  // namespace ulvera

@@ -95,7 +95,7 @@ TEST_F(Tallennuskansio, JokaisenKuukaudenTallennusAukeaaPeliinJaLuetaanSamoiksiT
     const std::string polku = (kansio / nimi).string();
     const auto data = lueTallennus(polku);
     ASSERT_TRUE(data) << nimi;
-    const auto maailma = puraTallennus(*data);
+    const auto maailma = puraTallennus(luettelot(), *data);
     ASSERT_TRUE(maailma) << nimi;
     EXPECT_EQ(koodaaTallennus(*maailma), *data) << nimi;
 

@@ -102,7 +102,7 @@ TEST(TilaJson, PelattuMaailmaNakyyTallennuksenJalkeenSamana) {
   m.joukkueet[3].gladiaattorit[1].moraali = 1.0F / 3.0F;
   paivitaKaikkienAikojen(m);
 
-  const std::optional<Maailma> luettu = puraTallennus(koodaaTallennus(m));
+  const std::optional<Maailma> luettu = puraKentat(koodaaTallennus(m));
   ASSERT_TRUE(luettu.has_value());
   EXPECT_EQ(tilaJsonina(*luettu, false), tilaJsonina(m, false));
   EXPECT_EQ(tilaJsonina(*luettu, true), tilaJsonina(m, true));
@@ -153,7 +153,7 @@ TEST(TilaJson, JokainenTallennettuKenttaNakyy) {
   const Tallennusdata alkuperainen = koodaaTallennus(m);
   const Maailma nakyva = nakyvaOsa(m);
   const std::string json = tilaJsonina(m, false);
-  const std::optional<Maailma> sellaisenaan = puraTallennus(alkuperainen);
+  const std::optional<Maailma> sellaisenaan = puraKentat(alkuperainen);
   ASSERT_TRUE(sellaisenaan.has_value());
   ASSERT_EQ(tilaJsonina(*sellaisenaan, false), json);
   int muuttuneita = 0;
@@ -162,7 +162,7 @@ TEST(TilaJson, JokainenTallennettuKenttaNakyy) {
       Tallennusdata muutettu = alkuperainen;
       const std::size_t kohta = (tietue - 1) * tietueen_koko + i;
       muutettu[kohta] ^= 1;
-      const std::optional<Maailma> luettu = puraTallennus(muutettu);
+      const std::optional<Maailma> luettu = puraKentat(muutettu);
       if (!luettu || nakyvaOsa(*luettu) == nakyva) continue;
       ++muuttuneita;
       ASSERT_NE(tilaJsonina(*luettu, false), json) << "tietue " << tietue << " tavu " << i;

@@ -46,7 +46,7 @@ int simuloi(const Simulointikomento& komento) {
 
 int vedos(const Vedoskomento& komento) {
   const auto data = lueTallennus(komento.tiedosto);
-  const auto maailma = data ? puraTallennus(*data) : std::nullopt;
+  const auto maailma = data ? puraTallennus(rakennaLuettelot(), *data) : std::nullopt;
   if (!maailma) {
     std::cerr << "ulvera-sim: " << komento.tiedosto << ": Tiedoston avauksessa tapahtui virhe!\n";
     return vaarin_kaytetty;

@@ -3,15 +3,17 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "autopilotti.h"
 #include "calendar/kuukausi.h"
 #include "calendar/sarjataulukko.h"
 #include "core/luettelot.h"
+#include "core/maailman_tarkistus.h"
 #include "core/peli.h"
+#include "core/tallennus.h"
 #include "core/teksti.h"
 #include "core/uusi_peli.h"
-#include "invariantit.h"
 #include "ui/komennot.h"
 #include "ui/skriptattu_esitys.h"
 
@@ -103,6 +105,7 @@ class Simulaatio {
     const Tietokoneet* edelliset = tulos_.kuukausia > 1 ? &tietokoneet_ : nullptr;
     for (const std::string& teksti : tarkistaInvariantit(peli_.luettelot, m, edelliset)) rike(teksti);
     tietokoneet_ = tietokoneidenJoukkueet(m);
+    tarkistaTallennus();
     if (asetukset_.tallennuskansio) tallenna();
     if (m.kuukausi == 12) {
       Kausi kausi = kaudenTulos(m);
@@ -112,6 +115,17 @@ class Simulaatio {
     }
     // What the game showed this month is not kept: a long run would hoard it.
     esitys_.tapahtumat.clear();
+  }
+
+  // What "Tallenna..." would write now loads back and writes again byte for byte.
+  void tarkistaTallennus() {
+    const Tallennusdata kuva = tallennuskuva(peli_.maailma);
+    const std::optional<Maailma> luettu = puraTallennus(peli_.luettelot, kuva);
+    if (!luettu) {
+      rike("tallennusta ei voi avata");
+    } else if (koodaaTallennus(*luettu) != kuva) {
+      rike("avattu tallennus ei tallennu samana");
+    }
   }
 
   void tallenna() {

@@ -2,7 +2,7 @@
 // The long-run checks: a new game and the months played from it keep every rule,
 // and each way of breaking one is caught as its own kind, naming team, slot and value.
 
-#include "invariantit.h"
+#include "core/maailman_tarkistus.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "core/uusi_peli.h"
+#include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {
@@ -88,12 +89,33 @@ int16_t vapaaRotu(const Maailma& m, int16_t t) {
   return 0;
 }
 
+// The gladiator becomes one of another race, with that race's top attributes.
+void vaihdaRotu(Gladiaattori& g, int16_t rotu) {
+  g.rotu = rotu;
+  g.voima = rodunMaksimi(luettelot(), rotu, ominaisuus_voima);
+  g.nopeus = rodunMaksimi(luettelot(), rotu, ominaisuus_nopeus);
+  g.mana_nyt = g.mana = rodunMaksimi(luettelot(), rotu, ominaisuus_mana);
+  g.kesto_nyt = g.kesto = rodunMaksimi(luettelot(), rotu, ominaisuus_kesto);
+}
+
+// Hero n with his template's race and attributes, at his age.
+void teeSankariksi(Gladiaattori& g, int16_t n) {
+  const Gladiaattori& malli = luettelot().sankarit[static_cast<std::size_t>(n - 1)];
+  g.sankari = n;
+  g.ika = elakeika;
+  g.rotu = malli.rotu;
+  g.voima = malli.voima;
+  g.nopeus = malli.nopeus;
+  g.mana_nyt = g.mana = malli.mana;
+  g.kesto_nyt = g.kesto = malli.kesto;
+}
+
 // Nine valid gladiators of nine races: copies of the first under other races.
 void taytaJoukkue1(Maailma& m) {
   Joukkue& j = joukkue1(m);
   while (j.lkm < maksimijoukkue) {
     Gladiaattori kopio = j.gladiaattorit[1];
-    kopio.rotu = vapaaRotu(m, 1);
+    vaihdaRotu(kopio, vapaaRotu(m, 1));
     j.gladiaattorit[++j.lkm] = kopio;
   }
 }
@@ -109,7 +131,7 @@ Gladiaattori vapaaKopio(const Maailma& m, int16_t i) {
 // Team 1 holds pool entry 2 with a proper bid.
 void varaa(Maailma& m, int16_t rotu) {
   Gladiaattori& r = m.varvattavat[2];
-  r.rotu = rotu;
+  vaihdaRotu(r, rotu);
   tarjous(r) = static_cast<int16_t>(palkkakerroin * r.palkka);
   tarjoaja(r) = 1;
   joukkue1(m).varatut = 1;
@@ -140,7 +162,7 @@ const Rikottu rikotut[] = {
        varaa(m, vapaaRotu(m, 1));
        m.varvays = 0;
      }},
-    {"TyhjaNimi", Invariantti::Paikka, "joukkue 1 glad 2: nimi on tyhjä",
+    {"TyhjaNimi", Invariantti::Paikka, "joukkue 1 glad 2: nimi \"\" ei kelpaa",
      [](Maailma& m) { glad(m, 2).nimi.aseta(""); }},
     {"Rotu36", Invariantti::Paikka, "joukkue 1 glad 2: rotu 36 ei ole välillä 0..35",
      [](Maailma& m) { glad(m, 2).rotu = rotuja; }},
@@ -171,7 +193,7 @@ const Rikottu rikotut[] = {
      [](Maailma& m) { glad(m, 1).moraali = 2.5F; }},
     {"Kyky91", Invariantti::Kyvyt, "joukkue 1 glad 1: kyky(1,2) 91 ei ole välillä 0..90",
      [](Maailma& m) { glad(m, 1).kyky[1][2] = 91; }},
-    {"JaaneetKokemusmerkit", Invariantti::Kyvyt, "joukkue 1 glad 2: kokemus(2,3) 1, pitäisi olla 0",
+    {"JaaneetKokemusmerkit", Invariantti::Kunto, "joukkue 1 glad 2: kokemus(2,3) 1, pitäisi olla 0",
      [](Maailma& m) { glad(m, 2).kokemus[2][3] = 1; }},
     {"Loitsunvastustus91", Invariantti::Kyvyt, "loitsunvastustus 91",
      [](Maailma& m) { glad(m, 1).loitsunvastustus = 91; }},
@@ -179,7 +201,7 @@ const Rikottu rikotut[] = {
      [](Maailma& m) {
        glad(m, 1).loitsut[1] = {0, loitsuja + 1, 30};
      }},
-    {"Loitsutaito91", Invariantti::Loitsut, "loitsupaikka 1: taito 91 yli 90",
+    {"Loitsutaito91", Invariantti::Loitsut, "loitsupaikka 1: taito 91 ei ole välillä -90..90",
      [](Maailma& m) {
        glad(m, 1).loitsut[1] = {0, 1, 91};
      }},
@@ -211,18 +233,15 @@ const Rikottu rikotut[] = {
      [](Maailma& m) { glad(m, 1).panssari = panssareita + 1; }},
     {"KaksiSankaria", Invariantti::Sankari, "sarjassa 2 sankaria",
      [](Maailma& m) {
-       for (int16_t s = 1; s <= 2; ++s) {
-         glad(m, s).sankari = s;
-         glad(m, s).ika = elakeika;
-       }
+       for (int16_t s = 1; s <= 2; ++s) teeSankariksi(glad(m, s), s);
      }},
-    {"SankariNuorena", Invariantti::Sankari, "sankarin ika 30, pitäisi olla 35",
+    {"SankariNuorena", Invariantti::Sankari, "sankarin ika 30 ei ole välillä 35..35",
      [](Maailma& m) {
-       glad(m, 1).sankari = 2;
+       teeSankariksi(glad(m, 1), 2);
        glad(m, 1).ika = 30;
      }},
     {"SamaRotuKahdesti", Invariantti::Rotu, "kahdesti (glad 1 ja glad 2)",
-     [](Maailma& m) { glad(m, 2).rotu = glad(m, 1).rotu; }},
+     [](Maailma& m) { vaihdaRotu(glad(m, 2), glad(m, 1).rotu); }},
     {"VarattuSamaaRotua", Invariantti::Rotu, "(glad 1 ja varattu alokas 2)",
      [](Maailma& m) { varaa(m, glad(m, 1).rotu); }},
     {"Pooli9", Invariantti::Pooli, "pooli: varvattavia 9 ei ole välillä 4..8",
@@ -237,13 +256,18 @@ const Rikottu rikotut[] = {
      "kaikkien aikojen 3: kaadot 5 enemmän kuin edellisellä (0)",
      [](Maailma& m) {
        m.kaikkien_aikojen[3].kaadot = 5;
+       m.kaikkien_aikojen[3].otteluja = 5;
        m.kaikkien_aikojen[3].lajittelu = 1.0F;  // frozen: he need not be found in a team
      }},
     {"TyhjaKaatajaKeskella", Invariantti::KaikkienAikojen,
      "kaikkien aikojen 3: kaadot 0 enemmän kuin edellisellä (-1)",
      [](Maailma& m) { m.kaikkien_aikojen[2] = tyhjaKaataja(); }},
     {"ElavaKaatajaKadonnut", Invariantti::KaikkienAikojen,
-     "kaikkien aikojen 1: ", [](Maailma& m) { m.kaikkien_aikojen[1].kaadot = 50; }},
+     "kaikkien aikojen 1: ",
+     [](Maailma& m) {
+       m.kaikkien_aikojen[1].kaadot = 50;
+       m.kaikkien_aikojen[1].otteluja = 50;
+     }},
 };
 
 class InvariantitRikottu : public ::testing::TestWithParam<Rikottu> {

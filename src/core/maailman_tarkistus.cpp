@@ -1,167 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "invariantit.h"
+// The whole world against the rules: what every team, the league, the recruit pool,
+// the all-time list and the calendar words can be after any month start. A file
+// that breaks any of it is not one the game could have written.
+
+#include "core/maailman_tarkistus.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
-#include <sstream>
-#include <string_view>
 
-#include "battle/kunto.h"
+#include "calendar/cup.h"
 #include "calendar/talous.h"
+#include "calendar/vuoden_loppu.h"
 #include "core/kaikkien_aikojen.h"
 #include "core/luettelot.h"
 #include "core/maailma.h"
+#include "core/tarkistusraportti.h"
 #include "economy/huutokauppa_saannot.h"
+#include "economy/taistelijatyypit.h"
 #include "economy/varusteet.h"
-#include "races/alokas.h"
 
 namespace ulvera {
 namespace {
 
-// A recruit is rolled 20..34 years old (d15 + 19); a hero joins at 35.
-constexpr int16_t nuorin_ika = 20;
 // Every month start draws 4..8 recruits and nothing shrinks the pool before the next.
 constexpr int16_t pooli_vahintaan = 4;
 constexpr int16_t pooli_enintaan = 8;
 constexpr int16_t kaatajia = static_cast<int16_t>(std::tuple_size_v<decltype(Maailma::kaikkien_aikojen)> - 1);
 constexpr int16_t varvattavia_enintaan =
     static_cast<int16_t>(std::tuple_size_v<decltype(Maailma::varvattavat)> - 1);
-constexpr int16_t kykyriveja = 2;  // kyky[1] attack, kyky[2] parry
-constexpr int16_t kykylajeja =
-    static_cast<int16_t>(std::tuple_size_v<decltype(Gladiaattori::kyky)::value_type>);
+constexpr int16_t sarjakierroksia = 6;
+constexpr int16_t tulos_enintaan = 2;  // 0 not played, 1 won, 2 lost
 
-std::string teksti(int arvo) { return std::to_string(arvo); }
-
-std::string teksti(float arvo) {
-  std::ostringstream s;
-  s << arvo;
-  return s.str();
-}
-
-std::string glad(int16_t t, int16_t g) { return "joukkue " + teksti(t) + " glad " + teksti(g); }
-
-bool valilla(int arvo, int ala, int yla) { return arvo >= ala && arvo <= yla; }
-
-class Raportti {
- public:
-  void lisaa(Invariantti laji, std::string kuvaus) { rikkomukset_.push_back({laji, std::move(kuvaus)}); }
-
-  // "joukkue 3 glad 2: ika 40 ei ole välillä 20..35"
-  void rajat(Invariantti laji, const std::string& kohde, std::string_view kentta, int arvo, int ala,
-             int yla) {
-    if (valilla(arvo, ala, yla)) return;
-    lisaa(laji, kohde + ": " + std::string{kentta} + " " + teksti(arvo) + " ei ole välillä " + teksti(ala) +
-                    ".." + teksti(yla));
-  }
-
-  void sama(Invariantti laji, const std::string& kohde, std::string_view kentta, int arvo, int odotettu) {
-    if (arvo == odotettu) return;
-    lisaa(laji,
-          kohde + ": " + std::string{kentta} + " " + teksti(arvo) + ", pitäisi olla " + teksti(odotettu));
-  }
-
-  std::vector<Rikkomus> tulos() && { return std::move(rikkomukset_); }
-
- private:
-  std::vector<Rikkomus> rikkomukset_;
-};
-
-// --- One gladiator record, in a team or in the recruit pool ---
-
-void tarkistaMoraali(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
-  // Every change is a whole step and is clamped at once.
-  const bool rajoissa = g.moraali >= moraaliraja_ala && g.moraali <= moraaliraja_yla;
-  if (rajoissa && std::floor(g.moraali) == g.moraali) return;
-  r.lisaa(Invariantti::Moraali, kohde + ": moraali " + teksti(g.moraali) + " ei ole kokonaisluku välillä " +
-                                    teksti(moraaliraja_ala) + ".." + teksti(moraaliraja_yla));
-}
-
-void tarkistaKyvyt(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
-  for (int16_t k = 1; k <= kykyriveja; ++k) {
-    for (int16_t c = 0; c < kykylajeja; ++c) {
-      r.rajat(Invariantti::Kyvyt, kohde, "kyky(" + teksti(k) + "," + teksti(c) + ")", g.kyky[k][c], 0,
-              maksimikyky);
-      // The end of every fought battle turns the marks into gains; a hero never has any.
-      if (g.sankari == 0)
-        r.sama(Invariantti::Kyvyt, kohde, "kokemus(" + teksti(k) + "," + teksti(c) + ")", g.kokemus[k][c], 0);
-    }
-  }
-  r.rajat(Invariantti::Kyvyt, kohde, "loitsunvastustus", g.loitsunvastustus, 0, maksimikyky);
-}
-
-// Known spells fill slots 1..n: a purchase takes slot n + 1 and forgetting closes the gap.
-void tarkistaLoitsut(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
-  bool tyhjaEdella = false;
-  for (int16_t i = 1; i <= maksimiloitsut; ++i) {
-    const std::string paikka = "loitsupaikka " + teksti(i);
-    const int16_t loitsu = g.loitsut[i][1];
-    const int16_t taito = g.loitsut[i][2];
-    if (loitsu == 0) {
-      r.sama(Invariantti::Loitsut, kohde, paikka + " on tyhjä, taito", taito, 0);
-      tyhjaEdella = true;
-      continue;
-    }
-    r.rajat(Invariantti::Loitsut, kohde, paikka + ": loitsu", loitsu, 1, loitsuja);
-    // Learning, training and the mage all stop at the cap; no rule sets a floor.
-    if (taito > maksimikyky)
-      r.lisaa(Invariantti::Loitsut,
-              kohde + ": " + paikka + ": taito " + teksti(taito) + " yli " + teksti(maksimikyky));
-    if (tyhjaEdella) r.lisaa(Invariantti::Loitsut, kohde + ": " + paikka + " on tyhjän paikan jälkeen");
-    for (int16_t j = 1; j < i; ++j) {
-      if (g.loitsut[j][1] == loitsu)
-        r.lisaa(Invariantti::Loitsut, kohde + ": loitsu " + teksti(loitsu) + " kahdesti (paikat " +
-                                          teksti(j) + " ja " + teksti(i) + ")");
-    }
-  }
-}
-
-// The month end heals and re-equips everyone, and the injuries have lost a month.
-void tarkistaKunto(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
-  r.rajat(Invariantti::Kunto, kohde, "loukkaantunut", g.loukkaantunut, 0, pisin_vamma - 1);
-  r.sama(Invariantti::Kunto, kohde, "kesto_nyt", g.kesto_nyt, g.kesto);
-  r.sama(Invariantti::Kunto, kohde, "mana_nyt", g.mana_nyt, g.mana);
-  r.sama(Invariantti::Kunto, kohde, "ammukset", g.ammukset, taysi_ammusmaara);
-  r.sama(Invariantti::Kunto, kohde, "lataamatta", g.lataamatta, 0);
-  for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    if (g.vaikutus[s] != decltype(g.vaikutus)::value_type{})
-      r.lisaa(Invariantti::Kunto, kohde + ": vaikutuspaikka " + teksti(s) + " ei ole tyhjä (loitsu " +
-                                      teksti(g.vaikutus[s][1]) + ")");
-  }
-}
-
-bool onAse(const Luettelot& l, int16_t laji, int16_t rivi) {
-  return valilla(rivi, 1, aseita_lajissa) && !l.aseet[rivi][laji].nimi.trimmattu().empty();
-}
-
-void tarkistaVarusteet(Raportti& r, const Luettelot& l, const Gladiaattori& g, const std::string& kohde) {
-  const std::string lahiase = "lähiase " + teksti(g.lahiase_laji) + "/" + teksti(g.lahiase);
-  // Without a melee weapon he fights with the fist, row 1 of class 0.
-  const bool lahiaseOk = g.lahiase_laji == laji_nyrkki
-                             ? g.lahiase == 1
-                             : onLahiaselaji(g.lahiase_laji) && onAse(l, g.lahiase_laji, g.lahiase);
-  if (!lahiaseOk) r.lisaa(Invariantti::Varusteet, kohde + ": " + lahiase + " ei ole luettelossa");
-  // A recruit has the bow class without a bow; selling the missile weapon leaves class 0.
-  const std::string heittoase = "heittoase " + teksti(g.heittoase_laji) + "/" + teksti(g.heittoase);
-  const bool heittoaseOk = g.heittoase == 0
-                               ? g.heittoase_laji == 0 || onHeittoaselaji(g.heittoase_laji)
-                               : onHeittoaselaji(g.heittoase_laji) && onAse(l, g.heittoase_laji, g.heittoase);
-  if (!heittoaseOk) r.lisaa(Invariantti::Varusteet, kohde + ": " + heittoase + " ei ole luettelossa");
-  r.rajat(Invariantti::Varusteet, kohde, "panssari", g.panssari, 0, panssareita);
-}
-
-void tarkistaGladiaattori(Raportti& r, const Luettelot& l, const Gladiaattori& g, const std::string& kohde) {
-  tarkistaMoraali(r, g, kohde);
-  tarkistaKyvyt(r, g, kohde);
-  tarkistaLoitsut(r, g, kohde);
-  tarkistaKunto(r, g, kohde);
-  tarkistaVarusteet(r, l, g, kohde);
-  r.rajat(Invariantti::Ika, kohde, "ika", g.ika, nuorin_ika, elakeika);
-  r.rajat(Invariantti::Sankari, kohde, "sankari", g.sankari, 0, sankareita);
-  // A hero joins at the retirement age and leaves at the year end.
-  if (g.sankari > 0) r.sama(Invariantti::Sankari, kohde, "sankarin ika", g.ika, elakeika);
-}
+std::string teksti(long long arvo) { return tarkistusteksti(arvo); }
+std::string glad(int16_t t, int16_t g) { return gladiaattorinKohde(t, g); }
 
 // --- One team ---
 
@@ -181,7 +53,7 @@ bool palkatMaksettu(const Maailma& m) {
 }
 
 // Size, reservations, board and money of the team record itself.
-void tarkistaJoukkue(Raportti& r, const Maailma& m, int16_t t, bool tietokoneEnnen) {
+void tarkistaJoukkue(Raportti& r, const Maailma& m, int16_t t) {
   const Joukkue& j = m.joukkueet[t];
   const std::string kohde = "joukkue " + teksti(t);
   r.rajat(Invariantti::Joukkuekoko, kohde, "lkm", j.lkm, 0, maksimijoukkue);
@@ -194,9 +66,45 @@ void tarkistaJoukkue(Raportti& r, const Maailma& m, int16_t t, bool tietokoneEnn
   r.sama(Invariantti::Varaukset, kohde, "varatut", j.varatut, m.varvays == 1 ? pidetyt : 0);
   r.rajat(Invariantti::Tyytyvaisyys, kohde, "tyytyvaisyys", j.tyytyvaisyys, tyytyvaisyys_ala,
           tyytyvaisyys_yla);
-  if (j.tietokone != 0 && tietokoneEnnen && palkatMaksettu(m) && j.rahat > tietokoneen_rahakatto)
-    r.lisaa(Invariantti::Rahat, kohde + ": tietokoneen rahat " + std::to_string(j.rahat) + " yli katon " +
-                                    std::to_string(tietokoneen_rahakatto));
+  r.rajat(Invariantti::Rahat, kohde, "rahat", j.rahat, -raharaja, raharaja);
+}
+
+// The manager, the name and the season's and the career's records.
+void tarkistaJoukkueenTiedot(Raportti& r, const Joukkue& j, int16_t t) {
+  const std::string kohde = "joukkue " + teksti(t);
+  r.rajat(Invariantti::Joukkue, kohde, "tietokone", j.tietokone, 0, 1);
+  r.sama(Invariantti::Joukkue, kohde, "pelaaja", j.pelaaja, 0);
+  if (!kelpaaTallennetuksiNimeksi(j.nimi))
+    r.lisaa(Invariantti::Joukkue, kohde + ": nimi \"" + j.nimi.trimmattu() + "\" ei kelpaa");
+  r.rajat(Invariantti::Joukkue, kohde, "sarjavoitot", j.sarjavoitot, 0, sarjakierroksia);
+  r.sama(Invariantti::Joukkue, kohde, "sarjatulos(0)", j.sarjatulos[0], 0);
+  for (int16_t k = 1; k <= sarjakierroksia; ++k)
+    r.rajat(Invariantti::Joukkue, kohde, [k] { return "sarjatulos(" + teksti(k) + ")"; }, j.sarjatulos[k], 0,
+            tulos_enintaan);
+  r.rajat(Invariantti::Joukkue, kohde, "cupmestari", j.cupmestari, 0, 1);
+  const std::numeric_limits<int16_t> rajat;
+  for (const auto& [nimi, arvo] : {std::pair{"mestaruudet", j.mestaruudet}, std::pair{"cupvoitot", j.cupvoitot},
+                                   std::pair{"voittoja", j.voittoja}, std::pair{"tappioita", j.tappioita}})
+    r.rajat(Invariantti::Joukkue, kohde, nimi, arvo, 0, rajat.max());
+  if (j.tyyppiosuudet != aloitusosuudet) r.lisaa(Invariantti::Joukkue, kohde + ": tyyppiosuudet muuttuneet");
+}
+
+// The team's way through the cup: a match of the round, its side, and the result.
+void tarkistaCup(Raportti& r, const Joukkue& j, int16_t t) {
+  const std::string kohde = "joukkue " + teksti(t) + " cup";
+  for (int16_t k = 0; k <= cupkierroksia; ++k) {
+    const auto& kierros = j.cup[static_cast<std::size_t>(k)];
+    if (k == 0 || kierros[0] != 0) {
+      if (kierros != std::remove_cvref_t<decltype(kierros)>{})
+        r.lisaa(Invariantti::Cup, kohde + ": käyttämätön solu kierroksella " + teksti(k) + " ei ole tyhjä");
+      continue;
+    }
+    const auto nimi = [k](const char* kentta) { return "kierros " + teksti(k) + ": " + kentta; };
+    r.rajat(Invariantti::Cup, kohde, [&] { return nimi("ottelu"); }, kierros[1], 0, cupotteluja(k));
+    r.rajat(Invariantti::Cup, kohde, [&] { return nimi("puoli"); }, kierros[2], kierros[1] > 0 ? 1 : 0, 2);
+    r.rajat(Invariantti::Cup, kohde, [&] { return nimi("tulos"); }, kierros[3], 0,
+            kierros[1] > 0 ? tulos_enintaan : 0);
+  }
 }
 
 void tarkistaPaikat(Raportti& r, const Luettelot& l, const Maailma& m, int16_t t) {
@@ -204,9 +112,8 @@ void tarkistaPaikat(Raportti& r, const Luettelot& l, const Maailma& m, int16_t t
   const int16_t n = joukkueenKoko(j);
   for (int16_t s = 1; s <= n; ++s) {
     const Gladiaattori& g = j.gladiaattorit[s];
-    r.rajat(Invariantti::Paikka, glad(t, s), "rotu", g.rotu, 0, rotuja - 1);
-    if (g.nimi.trimmattu().empty()) r.lisaa(Invariantti::Paikka, glad(t, s) + ": nimi on tyhjä");
     tarkistaGladiaattori(r, l, g, glad(t, s));
+    tarkistaKunto(r, g, glad(t, s));
     // The month start clears every pick; the formation screen comes with the matches.
     r.sama(Invariantti::Muodostelma, glad(t, s), "valittu", g.valittu, 0);
   }
@@ -220,6 +127,7 @@ void tarkistaPaikat(Raportti& r, const Luettelot& l, const Maailma& m, int16_t t
 
 void tarkistaMuodostelma(Raportti& r, const Maailma& m, int16_t t) {
   const Joukkue& j = m.joukkueet[t];
+  r.sama(Invariantti::Muodostelma, "joukkue " + teksti(t), "muodostelma(0)", j.muodostelma[0], 0);
   for (int16_t p = 1; p <= muodostelmapaikkoja; ++p) {
     const int16_t s = j.muodostelma[p];
     const std::string kohde = "joukkue " + teksti(t) + " muodostelmapaikka " + teksti(p);
@@ -265,8 +173,6 @@ void tarkistaSarja(Raportti& r, const Maailma& m) {
     if (!valilla(j.divisioona, 1, divisioonia) || !valilla(j.sija, 1, divisioonia)) continue;
     ++koko[j.divisioona];
     ++joukkueita_paikalla[j.divisioona][j.sija];
-    r.sama(Invariantti::Sarja, kohde, "sarjapaikat(" + teksti(j.sija) + "," + teksti(j.divisioona) + ")",
-           m.sarjapaikat[j.sija][j.divisioona], t);
   }
   for (int16_t d = 1; d <= divisioonia; ++d) {
     r.sama(Invariantti::Sarja, "divisioona " + teksti(d), "joukkueita", koko[d], divisioonia);
@@ -298,18 +204,25 @@ void tarkistaPooli(Raportti& r, const Luettelot& l, const Maailma& m) {
   for (int16_t i = 1; i <= varvattavia(m); ++i) {
     const Gladiaattori& g = m.varvattavat[i];
     const std::string kohde = "pooli " + teksti(i);
-    r.rajat(Invariantti::Pooli, kohde, "rotu", g.rotu, 0, rotuja - 1);
-    if (g.nimi.trimmattu().empty()) r.lisaa(Invariantti::Pooli, kohde + ": nimi on tyhjä");
     tarkistaGladiaattori(r, l, g, kohde);
+    tarkistaKunto(r, g, kohde);
+    r.sama(Invariantti::Pooli, kohde, "valittu", g.valittu, 0);
     // January's hero is put over the first recruit.
     if (g.sankari != 0 && (i != 1 || m.kuukausi != 1))
       r.lisaa(Invariantti::Pooli,
               kohde + ": sankari " + teksti(g.sankari) + " muualla kuin tammikuun 1. paikalla");
     const bool eiTarjousta = tarjous(g) == ei_tarjousta && tarjoaja(g) == ei_tarjousta;
-    const bool tarjottu = onTarjottu(g) && tarjous(g) >= int32_t{palkkakerroin} * g.palkka;
+    const bool tarjottu = onTarjottu(g) && valilla(tarjoaja(g), 1, joukkueita) &&
+                          tarjous(g) >= int32_t{palkkakerroin} * g.palkka;
     if (!eiTarjousta && !tarjottu)
       r.lisaa(Invariantti::Pooli, kohde + ": tarjous " + teksti(tarjous(g)) + " joukkueelta " +
                                       teksti(tarjoaja(g)) + " (palkka " + teksti(g.palkka) + ")");
+  }
+  // The draw clears the bids of every entry it might use; the auction's end reads them all.
+  for (int16_t i = static_cast<int16_t>(varvattavia(m) + 1); i <= poolin_yla; ++i) {
+    const Gladiaattori& g = m.varvattavat[i];
+    if (tarjous(g) != ei_tarjousta || tarjoaja(g) != ei_tarjousta)
+      r.lisaa(Invariantti::Pooli, "pooli " + teksti(i) + ": tarjous listan ulkopuolella");
   }
 }
 
@@ -332,7 +245,7 @@ void tarkistaElava(Raportti& r, const Maailma& m, int16_t i) {
   const Gladiaattori& e = m.kaikkien_aikojen[i];
   const std::string kohde = "kaikkien aikojen " + teksti(i);
   if (e.lajittelu != 0.0F) {
-    r.lisaa(Invariantti::KaikkienAikojen, kohde + ": lajittelu " + teksti(e.lajittelu) + " ei ole 0 eikä 1");
+    r.lisaa(Invariantti::KaikkienAikojen, kohde + ": lajittelu " + liukulukuteksti(e.lajittelu) + " ei ole 0 eikä 1");
     return;
   }
   if (!valilla(e.valittu, 1, joukkueita) || !valilla(e.loukkaantunut, 1, maksimijoukkue)) {
@@ -351,7 +264,7 @@ void tarkistaElava(Raportti& r, const Maailma& m, int16_t i) {
                                               " kaatoa) ei ole enää " + glad(e.valittu, e.loukkaantunut));
 }
 
-void tarkistaKaikkienAikojen(Raportti& r, const Maailma& m) {
+void tarkistaKaikkienAikojen(Raportti& r, const Luettelot& l, const Maailma& m) {
   for (int16_t i = 1; i <= kaatajia; ++i) {
     const Gladiaattori& e = m.kaikkien_aikojen[i];
     const std::string kohde = "kaikkien aikojen " + teksti(i);
@@ -360,8 +273,76 @@ void tarkistaKaikkienAikojen(Raportti& r, const Maailma& m) {
                                                 " enemmän kuin edellisellä (" +
                                                 teksti(m.kaikkien_aikojen[i - 1].kaadot) + ")");
     if (e.kaadot == -1) continue;
-    r.rajat(Invariantti::KaikkienAikojen, kohde, "kaadot", e.kaadot, 0, std::numeric_limits<int16_t>::max());
-    if (!onJaadytetty(e)) tarkistaElava(r, m, i);
+    tarkistaGladiaattori(r, l, e, kohde, Kopio::Listalla);
+    if (!onJaadytetty(e)) {
+      tarkistaElava(r, m, i);
+    } else if (!valilla(e.valittu, 1, joukkueita) || !valilla(e.loukkaantunut, 1, maksimijoukkue)) {
+      r.lisaa(Invariantti::KaikkienAikojen, kohde + ": joukkue " + teksti(e.valittu) + " glad " +
+                                                teksti(e.loukkaantunut) + " ei ole paikka");
+    }
+  }
+}
+
+// The calendar, the turn and the auction's words as a month start leaves them.
+void tarkistaTila(Raportti& r, const Maailma& m) {
+  const std::string kohde = "tila";
+  r.rajat(Invariantti::Tila, kohde, "kuukausi", m.kuukausi, 1, 12);
+  r.rajat(Invariantti::Tila, kohde, "vuosi", m.vuosi, 1, viimeinen_vuosi);
+  r.rajat(Invariantti::Tila, kohde, "kuukauden_rotu", m.kuukauden_rotu, 0, rotuja - 1);
+  r.rajat(Invariantti::Tila, kohde, "vaikeus", m.vaikeus, vaikeus_helppo, vaikeus_mahdoton);
+  r.rajat(Invariantti::Tila, kohde, "nykyjoukkue", m.nykyjoukkue, 1, joukkueita);
+  if (valilla(m.nykyjoukkue, 1, joukkueita) && m.joukkueet[m.nykyjoukkue].tietokone != 0)
+    r.lisaa(Invariantti::Tila, kohde + ": nykyjoukkue " + teksti(m.nykyjoukkue) + " ei ole pelaajan");
+  r.rajat(Invariantti::Tila, kohde, "nykyglad", m.nykyglad, 0, maksimijoukkue);
+  r.rajat(Invariantti::Tila, kohde, "varvays", m.varvays, 0, 1);
+  // A running auction is at a team's turn of rounds 1..3; an ended one has passed round 3.
+  const bool kaynnissa = m.varvays == 1;
+  r.rajat(Invariantti::Tila, kohde, "tarjousvuoro", m.tarjousvuoro, kaynnissa ? 1 : 0, joukkueita);
+  r.rajat(Invariantti::Tila, kohde, "tarjouskierros", m.tarjouskierros, kaynnissa ? 1 : 0,
+          kaynnissa ? tarjouskierroksia : tarjouskierroksia + 1);
+  for (std::size_t i = 1; i < m.kuukauden_tarjoukset.size(); ++i)
+    r.rajat(Invariantti::Tila, kohde,
+            [i] { return "kuukauden_tarjoukset(" + teksti(static_cast<long long>(i)) + ")"; },
+            m.kuukauden_tarjoukset[i], 1, aseita_lajissa);
+}
+
+Raportti tarkista(const Luettelot& luettelot, const Maailma& maailma) {
+  Raportti r;
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    const Joukkue& j = maailma.joukkueet[t];
+    tarkistaJoukkue(r, maailma, t);
+    tarkistaJoukkueenTiedot(r, j, t);
+    tarkistaPaikat(r, luettelot, maailma, t);
+    tarkistaMuodostelma(r, maailma, t);
+    tarkistaRodut(r, maailma, t);
+  }
+  tarkistaSarja(r, maailma);
+  tarkistaSankarit(r, maailma);
+  tarkistaPooli(r, luettelot, maailma);
+  tarkistaKaikkienAikojen(r, luettelot, maailma);
+  tarkistaTila(r, maailma);
+  return r;
+}
+
+// The table of places that a new game or a load builds from the teams agrees with them.
+void tarkistaSarjapaikat(Raportti& r, const Maailma& m) {
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    const Joukkue& j = m.joukkueet[t];
+    if (!valilla(j.divisioona, 1, divisioonia) || !valilla(j.sija, 1, divisioonia)) continue;
+    r.sama(Invariantti::Sarja, "joukkue " + teksti(t),
+           "sarjapaikat(" + teksti(j.sija) + "," + teksti(j.divisioona) + ")", m.sarjapaikat[j.sija][j.divisioona], t);
+  }
+}
+
+// A team the computer ran at the last payments is within the cap until the matches.
+void tarkistaRahakatto(Raportti& r, const Maailma& m, const Tietokoneet* edelliset) {
+  if (!palkatMaksettu(m)) return;
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    const Joukkue& j = m.joukkueet[t];
+    const bool tietokoneEnnen = edelliset == nullptr || (*edelliset)[t];
+    if (j.tietokone != 0 && tietokoneEnnen && j.rahat > tietokoneen_rahakatto)
+      r.lisaa(Invariantti::Rahat, "joukkue " + teksti(t) + ": tietokoneen rahat " + std::to_string(j.rahat) +
+                                      " yli katon " + std::to_string(tietokoneen_rahakatto));
   }
 }
 
@@ -375,18 +356,21 @@ Tietokoneet tietokoneidenJoukkueet(const Maailma& maailma) {
 
 std::vector<Rikkomus> etsiRikkomukset(const Luettelot& luettelot, const Maailma& maailma,
                                       const Tietokoneet* edelliset) {
-  Raportti r;
-  for (int16_t t = 1; t <= joukkueita; ++t) {
-    tarkistaJoukkue(r, maailma, t, edelliset == nullptr || (*edelliset)[t]);
-    tarkistaPaikat(r, luettelot, maailma, t);
-    tarkistaMuodostelma(r, maailma, t);
-    tarkistaRodut(r, maailma, t);
-  }
-  tarkistaSarja(r, maailma);
-  tarkistaSankarit(r, maailma);
-  tarkistaPooli(r, luettelot, maailma);
-  tarkistaKaikkienAikojen(r, maailma);
+  Raportti r = tarkista(luettelot, maailma);
+  tarkistaSarjapaikat(r, maailma);
+  tarkistaRahakatto(r, maailma, edelliset);
   return std::move(r).tulos();
+}
+
+std::vector<Rikkomus> tallennuksenRikkomukset(const Luettelot& luettelot, const Maailma& maailma) {
+  Raportti r = tarkista(luettelot, maailma);
+  // The teams' cup fields are written from the bracket only when the game is saved.
+  for (int16_t t = 1; t <= joukkueita; ++t) tarkistaCup(r, maailma.joukkueet[t], t);
+  return std::move(r).tulos();
+}
+
+bool onMahdollinenMaailma(const Luettelot& luettelot, const Maailma& maailma) {
+  return tallennuksenRikkomukset(luettelot, maailma).empty();
 }
 
 std::vector<std::string> tarkistaInvariantit(const Luettelot& luettelot, const Maailma& maailma,
