@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tallennus.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "calendar/cup_polku.h"
 #include "calendar/kaupunki.h"
 #include "calendar/otsikkorivi.h"
@@ -52,50 +48,9 @@ void naytaAvattuPeli(Peli& peli) {
 
 }  // namespace
 
-std::filesystem::path tiedostopolku(const std::string& utf8) {
-  return std::filesystem::path{std::u8string{utf8.begin(), utf8.end()}};
-}
-
-std::string utf8Polku(const std::filesystem::path& polku) {
-  const std::u8string teksti = polku.u8string();
-  return std::string{teksti.begin(), teksti.end()};
-}
-
 bool voiTallentaa(const Peli& peli) {
   const Maailma& m = peli.maailma;
   return m.kaynnissa && !ottelutKaynnissa(peli) && m.kuukausi >= 1 && m.kuukausi <= 12;
-}
-
-std::optional<Tallennusdata> lueTallennus(const std::string& polku) {
-  std::ifstream tiedosto{tiedostopolku(polku), std::ios::binary};
-  if (!tiedosto) return std::nullopt;
-  // One byte past a save file's length is enough to tell a longer file, however long.
-  Tallennusdata data(tallennuksen_koko + 1);
-  tiedosto.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  if (tiedosto.bad()) return std::nullopt;
-  data.resize(static_cast<std::size_t>(tiedosto.gcount()));
-  return data;
-}
-
-bool kirjoitaTallennus(const std::string& polku, const Tallennusdata& data) {
-  const std::filesystem::path kohde = tiedostopolku(polku);
-  std::filesystem::path valiaikainen = kohde;
-  valiaikainen += ".tmp";
-  {
-    std::ofstream tiedosto{valiaikainen, std::ios::binary | std::ios::trunc};
-    tiedosto.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    tiedosto.close();
-    if (!tiedosto) {
-      std::error_code virhe;
-      std::filesystem::remove(valiaikainen, virhe);
-      return false;
-    }
-  }
-  std::error_code virhe;
-  std::filesystem::rename(valiaikainen, kohde, virhe);
-  if (!virhe) return true;
-  std::filesystem::remove(valiaikainen, virhe);
-  return false;
 }
 
 bool tallennaPolkuun(Maailma& maailma, const std::string& polku) {
@@ -148,7 +103,7 @@ bool avaaPolusta(Peli& peli, const std::string& polku) {
   if (ottelutKaynnissa(peli)) return false;
   peli.esitys.odotuskursori(true);
   const auto data = lueTallennus(polku);
-  auto uusi = data ? puraTallennus(*data) : std::nullopt;
+  auto uusi = data ? puraTallennus(peli.luettelot, *data) : std::nullopt;
   if (!uusi) {
     avausEpaonnistui(peli);
     return false;

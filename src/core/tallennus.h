@@ -5,11 +5,12 @@
 // game as it was; a save writes a temporary file first and renames it over the
 // target, so a failed save never destroys the old file.
 
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/tallennus_koodaus.h"
+// lueTallennus, kirjoitaTallennus and the path conversions live with the other
+// file work.
+#include "core/tiedostot.h"
 
 namespace ulvera {
 
@@ -44,16 +45,5 @@ void merkitseTallennetuksi(Peli& peli);
 // A game runs and a save would now write something else than the last save,
 // autosave or load did: quitting would lose it.
 bool tallentamattomiaMuutoksia(const Peli& peli);
-
-// The file's whole content; nothing when it cannot be read.
-std::optional<Tallennusdata> lueTallennus(const std::string& polku);
-
-// Writes beside the target and renames over it; false when anything failed, and
-// then an existing file at the target is untouched.
-bool kirjoitaTallennus(const std::string& polku, const Tallennusdata& data);
-
-// A UTF-8 path as the file system takes it, and back.
-std::filesystem::path tiedostopolku(const std::string& utf8);
-std::string utf8Polku(const std::filesystem::path& polku);
 
 }  // namespace ulvera

@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "calendar/cup_polku.h"
 #include "calendar/kaupunki.h"
 #include "core/tallennus.h"
 #include "tallennus_kehys.h"
+#include "tiedostokehys.h"
 #include "ui/komennot.h"
 
 namespace ulvera {
@@ -27,12 +28,7 @@ using Laji = SkriptattuEsitys::Laji;
 class Tallennus : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* testi = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nimi = std::string{testi->test_suite_name()} + "_" + testi->name();
-    std::replace(nimi.begin(), nimi.end(), '/', '_');
-    kansio = fs::temp_directory_path() / ("ulvera_tallennus_" + nimi);
-    fs::remove_all(kansio);
-    fs::create_directories(kansio);
+    kansio = testinKansio("ulvera_tallennus");
     polku = (kansio / "peli.UL5").string();
   }
   void TearDown() override { fs::remove_all(kansio); }
@@ -62,7 +58,7 @@ TEST_F(Tallennus, TallennettuPeliPalaaSamanaJaJohdetutRakennetaanUudelleen) {
   tallennaTiedostoon(polku);
   EXPECT_EQ(peli.naytto.teksti, "Tilanne on talletettu.");
   EXPECT_EQ(fs::file_size(polku), 70012U);
-  EXPECT_FALSE(fs::exists(polku + ".tmp"));
+  EXPECT_EQ(nimetKansiossa(kansio), std::set<std::string>{"peli.UL5"});
   const Maailma tallennettu = peli.maailma;
 
   // The game goes on and is then loaded back.
@@ -170,7 +166,7 @@ TEST_F(Tallennus, EpaonnistunutTallennusEiKoskeVanhaanTiedostoon) {
   EXPECT_EQ(viestit(), std::vector<std::string>{"Tiedoston tallennuksessa tapahtui virhe!"});
   EXPECT_EQ(peli.naytto.teksti, "Tilannetta ei talletettu.");
   EXPECT_TRUE(fs::is_directory(kansio / "kansio.UL5" / "sisalla"));
-  EXPECT_FALSE(fs::exists(kansio / "kansio.UL5.tmp"));
+  EXPECT_EQ(nimetKansiossa(kansio), std::set<std::string>{"kansio.UL5"});
   EXPECT_FALSE(esitys.odotuskursoriPaalla);
 
   tallennaTiedostoon((kansio / "puuttuu" / "peli.UL5").string());
