@@ -13,9 +13,7 @@ namespace {
 
 std::string paivays(const Peli& peli) {
   const Maailma& maailma = peli.maailma;
-  const bool kuukausi_kelpaa = maailma.kuukausi >= 0 && maailma.kuukausi < static_cast<int16_t>(kuukaudet.size());
-  std::string teksti = (kuukausi_kelpaa ? trimmaa(kuukaudet[maailma.kuukausi]) : std::string{}) +
-                       muunna(maailma.vuosi) + " AD";
+  std::string teksti = kuukausiJaVuosi(maailma.kuukausi, maailma.vuosi);
   if (onTaisteluruutu(peli.naytto.koodi)) {
     teksti += " (Kierros" + muunna(maailma.kierros) + "/" + luku(kierrosraja) + ")";
   }
@@ -29,6 +27,11 @@ std::string kuukaudenRotu(const Peli& peli) {
 }
 
 }  // namespace
+
+std::string kuukausiJaVuosi(int16_t kuukausi, int16_t vuosi) {
+  const bool kuukausi_kelpaa = kuukausi >= 0 && kuukausi < static_cast<int16_t>(kuukaudet.size());
+  return (kuukausi_kelpaa ? trimmaa(kuukaudet[kuukausi]) : std::string{}) + muunna(vuosi) + " AD";
+}
 
 void paivitaOtsikkorivi(Peli& peli, int16_t joukkue) {
   if (joukkue < 0 || joukkue > joukkueita) return;

@@ -16,6 +16,9 @@ struct Peli;
 // The two small squares at the end of the pink strip: light red.
 inline constexpr Vari otsikkorivin_ruutu{255, 128, 128};
 
+// The header's date: "Maaliskuu 903 AD".
+std::string kuukausiJaVuosi(int16_t kuukausi, int16_t vuosi);
+
 // Rewrites the header for the team.
 void paivitaOtsikkorivi(Peli& peli, int16_t joukkue);
 

@@ -12,6 +12,7 @@
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
 #include "calendar/muut_joukkueet.h"
+#include "calendar/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "core/uusi_peli.h"
@@ -75,8 +76,15 @@ bool komentoKaytossa(Peli& peli, Komento komento) {
 // the error, and the title window stays.
 void jatka(Peli& peli) {
   if (!peli.naytto.nimiikkuna.jatka.nakyva) return;
-  avaaNimiIkkunasta(peli, uusinAutomaattitallennus(peli.automaattikansio).value_or(std::string{}));
+  avaaNimiIkkunasta(peli, peli.naytto.nimiikkuna.jatkopolku);
   naytaNimiIkkuna(peli);
+}
+
+// The team whose turn the continued game starts with, as its header will show it.
+std::string jatkonSeloste(const Maailma& m) {
+  const std::string paivays = kuukausiJaVuosi(m.kuukausi, m.vuosi);
+  if (m.nykyjoukkue < 1 || m.nykyjoukkue > joukkueita) return paivays;
+  return m.joukkueet[m.nykyjoukkue].nimi.trimmattu() + ", " + paivays;
 }
 
 }  // namespace
@@ -225,7 +233,11 @@ void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi) {
 }
 
 void naytaNimiIkkuna(Peli& peli) {
-  peli.naytto.nimiikkuna.jatka.nakyva = uusinAutomaattitallennus(peli.automaattikansio).has_value();
+  Nimiikkunamalli& malli = peli.naytto.nimiikkuna;
+  const auto jatko = jatkettavaPeli(peli.luettelot, peli.automaattikansio);
+  malli.jatka.nakyva = jatko.has_value();
+  malli.jatkettava = jatko ? jatkonSeloste(jatko->maailma) : std::string{};
+  malli.jatkopolku = jatko ? jatko->polku : std::string{};
 }
 
 void avaaNimiIkkunasta(Peli& peli, const std::string& polku) {

@@ -11,12 +11,14 @@ namespace ulvera {
 
 struct Peli;
 
-// Jatka continues the newest autosave; it is refused while the title window hides it.
+// Jatka continues the autosave the title window names; it is refused while the
+// window hides it.
 enum class NimiIkkunanNappi { UusiPeli = 0, AvaaPeli = 1, Poistu = 2, Jatka = 3 };
 
 void valikkokomento(Peli& peli, Komento komento);
 void nimiIkkunanNappi(Peli& peli, NimiIkkunanNappi nappi);
-// The title window as it opens: "Jatka" shown when the autosave folder holds a game.
+// The title window as it opens: "Jatka" shown, with the team and month, when an
+// autosave of the folder loads.
 void naytaNimiIkkuna(Peli& peli);
 // The title window opens a save the player named already: a file given to the
 // program. A file that will not load leaves the title window with the error.

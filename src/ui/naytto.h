@@ -209,9 +209,12 @@ struct Muodostelmapaneeli {
   std::string ohje;  // how the panel is used, under the bench
 };
 
-// Ulvera4, the title window: "Jatka" is offered while an autosave exists.
+// Ulvera4, the title window: "Jatka" is offered while an autosave loads, with a
+// line under it that tells whose game and which month it continues.
 struct Nimiikkunamalli {
   Nappi jatka{"Jatka", true, false, false};
+  std::string jatkettava;  // "Sudet, Maaliskuu 903 AD"
+  std::string jatkopolku;  // the autosave "Jatka" opens
 };
 
 struct Naytto {

@@ -103,7 +103,8 @@ constexpr Ohjeluku luvut[] = {
      "peliä ei voi tallentaa.\n\n"
      "Peli tallentuu lisäksi itsestään jokaisen kuukauden alussa kolmeen vuorottelevaan tiedostoon "
      "käyttäjän datakansioon; omia tallennuksiasi se ei koske. Aloitusikkunan Jatka-nappi avaa "
-     "uusimman automaattisen tallennuksen. Pelin voi avata myös antamalla tallennustiedoston "
+     "uusimman automaattisen tallennuksen, ja napin alla lukee, minkä joukkueen peli ja mikä kuukausi "
+     "siitä jatkuu. Pelin voi avata myös antamalla tallennustiedoston "
      "ohjelmalle, esimerkiksi kaksoisnapsauttamalla sitä.\n\n"
      "Jos peliä on muutettu viimeisen tallennuksen jälkeen, Lopeta kysyy ensin, haluatko varmasti "
      "lopettaa."},

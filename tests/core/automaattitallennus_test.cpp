@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The month start's autosave: three files of our own written in turn, the newest
-// found again, nothing else of the folder touched, a failure that only shows one
-// commentary line, and a month start that loads back whole through "Jatka".
+// The month start's autosave: three files of our own written in turn, the one
+// written last known from the record and never from file times, a slot that cannot
+// be written passed over, nothing else of the folder touched, a failure that only
+// shows one commentary line, and a month start that loads back whole through
+// "Jatka", which names the team and month it continues.
 
 #include "core/automaattitallennus.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "core/kaikkien_aikojen.h"
 #include "core/tallennus.h"
 #include "tallennus_kehys.h"
+#include "tiedostokehys.h"
 #include "ui/komennot.h"
 
 namespace ulvera {
@@ -30,13 +33,7 @@ using Laji = SkriptattuEsitys::Laji;
 using namespace std::chrono_literals;
 
 constexpr const char* epaonnistui = "Automaattinen tallennus epäonnistui.";
-
-std::string testinNimi() {
-  const auto* testi = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string nimi = std::string{testi->test_suite_name()} + "_" + testi->name();
-  std::replace(nimi.begin(), nimi.end(), '/', '_');
-  return nimi;
-}
+constexpr auto kymmenenVuotta = std::chrono::hours{24 * 3653};
 
 Tallennusdata lue(const fs::path& polku) { return lueTallennus(polku.string()).value_or(Tallennusdata{}); }
 
@@ -47,29 +44,31 @@ std::string sisalto(const fs::path& polku) {
   return {std::istreambuf_iterator<char>{tiedosto}, std::istreambuf_iterator<char>{}};
 }
 
-std::set<std::string> nimetKansiossa(const fs::path& kansio) {
-  std::set<std::string> nimet;
-  for (const auto& tiedosto : fs::directory_iterator(kansio)) nimet.insert(tiedosto.path().filename().string());
-  return nimet;
+// No temporary file of a save is left anywhere under the folder.
+void eiValiaikaisia(const fs::path& kansio) {
+  for (const auto& tiedosto : fs::recursive_directory_iterator(kansio)) {
+    EXPECT_NE(tiedosto.path().filename().string().rfind(".ulvera-", 0), 0U) << tiedosto.path();
+  }
 }
 
 class Automaattitallennus : public ::testing::Test {
  protected:
   void SetUp() override {
-    kansio = fs::temp_directory_path() / ("ulvera_automaatti_" + testinNimi());
-    fs::remove_all(kansio);
-    fs::create_directories(kansio);
+    kansio = testinKansio("ulvera_automaatti");
     peli.automaattikansio = kansio.string();
   }
   void TearDown() override { fs::remove_all(kansio); }
 
   fs::path tiedosto(int i) const { return kansio / automaattitallennukset[static_cast<std::size_t>(i - 1)]; }
+  fs::path kirjanpito() const { return kansio / automaattitallennusten_jarjestys; }
 
-  // Every autosave an hour older, as if the last month start were long ago: quick
-  // month starts in a test can fall within one tick of the file system's clock.
-  void vanhenna() const {
+  // File times that lie: the file written last ten years back, the others ten
+  // years ahead.
+  void sekoitaAjat(int uusin) const {
+    const auto nyt = fs::file_time_type::clock::now();
     for (int i = 1; i <= 3; ++i) {
-      if (fs::exists(tiedosto(i))) fs::last_write_time(tiedosto(i), fs::last_write_time(tiedosto(i)) - 1h);
+      if (!fs::exists(tiedosto(i))) continue;
+      fs::last_write_time(tiedosto(i), i == uusin ? nyt - kymmenenVuotta : nyt + kymmenenVuotta);
     }
   }
 
@@ -90,34 +89,39 @@ TEST_F(Automaattitallennus, KuukaudenAlutKiertavatKolmeaTiedostoaJaOmatTiedostot
   pelaaKuukausia(peli, esitys, 0);  // the new game's first month start
   const std::array kirjoitetut = {1, 2, 3, 1, 2};
   for (std::size_t k = 0; k < kirjoitetut.size(); ++k) {
-    if (k > 0) {
-      vanhenna();
-      pelaaKuukausiPikakierroksin(peli, esitys);
-    }
+    if (k > 0) pelaaKuukausiPikakierroksin(peli, esitys);
     const fs::path uusin = tiedosto(kirjoitetut[k]);
     EXPECT_EQ(uusinAutomaattitallennus(kansio.string()), uusin.string()) << k;
     EXPECT_EQ(lue(uusin), koodaaTallennus(peli.maailma)) << k;
     EXPECT_EQ(peli.maailma.kuukausi, static_cast<int16_t>(k + 1));
+    sekoitaAjat(kirjoitetut[k]);
+    EXPECT_EQ(uusinAutomaattitallennus(kansio.string()), uusin.string()) << k;
   }
-  EXPECT_EQ(nimetKansiossa(kansio), (std::set<std::string>{"oma.UL5", "automaattitallennus-1.UL5.txt",
-                                                             automaattitallennukset[0], automaattitallennukset[1],
-                                                             automaattitallennukset[2]}));
+  EXPECT_EQ(sisalto(kirjanpito()), "2 1 3\n");
+  EXPECT_EQ(nimetKansiossa(kansio),
+            (std::set<std::string>{"oma.UL5", "automaattitallennus-1.UL5.txt", automaattitallennukset[0],
+                                   automaattitallennukset[1], automaattitallennukset[2],
+                                   automaattitallennusten_jarjestys}));
   EXPECT_EQ(sisalto(oma), "oma peli");
   EXPECT_EQ(fs::last_write_time(oma), omanAika);
   EXPECT_EQ(sisalto(muistio), "muistiinpanot");
 }
 
-// Hours since each of the three files was written; 0: no such file.
+// What the folder holds before one autosave, and what it holds after.
 struct Kansionsisalto {
   const char* nimi;
+  const char* kirjanpito;  // the record's text; nullptr: none
+  // Hours since each of the three files was written, negative ahead of the clock;
+  // 0: no such file.
   std::array<int, 3> ika;
   int uusinEnnen;  // 0: none
   int kirjoitetaan;
+  const char* kirjanpitoJalkeen;
 };
 
 class Tiedostonvalinta : public Automaattitallennus, public ::testing::WithParamInterface<Kansionsisalto> {};
 
-TEST_P(Tiedostonvalinta, PuuttuvaEnsinMuutenVanhin) {
+TEST_P(Tiedostonvalinta, KirjanpidonMukaanTaiIlmanSitaAjoista) {
   const Kansionsisalto& tila = GetParam();
   const auto nyt = fs::file_time_type::clock::now();
   for (int i = 1; i <= 3; ++i) {
@@ -126,6 +130,7 @@ TEST_P(Tiedostonvalinta, PuuttuvaEnsinMuutenVanhin) {
     kirjoitaTeksti(tiedosto(i), "vanha");
     fs::last_write_time(tiedosto(i), nyt - std::chrono::hours{ika});
   }
+  if (tila.kirjanpito) kirjoitaTeksti(kirjanpito(), tila.kirjanpito);
   const auto ennen = uusinAutomaattitallennus(kansio.string());
   EXPECT_EQ(ennen, tila.uusinEnnen == 0 ? std::nullopt : std::optional{tiedosto(tila.uusinEnnen).string()});
 
@@ -134,19 +139,33 @@ TEST_P(Tiedostonvalinta, PuuttuvaEnsinMuutenVanhin) {
   automaattitallennus(peli);
   EXPECT_EQ(peli.naytto.teksti, "Kuukauden alku.");
   EXPECT_EQ(uusinAutomaattitallennus(kansio.string()), tiedosto(tila.kirjoitetaan).string());
+  EXPECT_EQ(sisalto(kirjanpito()), tila.kirjanpitoJalkeen);
   for (int i = 1; i <= 3; ++i) {
     const bool kirjoitettu = i == tila.kirjoitetaan;
     EXPECT_EQ(fs::exists(tiedosto(i)) && fs::file_size(tiedosto(i)) == tallennuksen_koko, kirjoitettu) << i;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Automaattitallennus, Tiedostonvalinta,
-                         ::testing::Values(Kansionsisalto{"Tyhja", {0, 0, 0}, 0, 1},
-                                           Kansionsisalto{"Yksi", {5, 0, 0}, 1, 2},
-                                           Kansionsisalto{"Aukko", {5, 0, 3}, 3, 2},
-                                           Kansionsisalto{"KeskimmainenVanhin", {2, 3, 1}, 3, 2},
-                                           Kansionsisalto{"ViimeinenVanhin", {4, 3, 5}, 2, 3}),
-                         [](const auto& tieto) { return std::string{tieto.param.nimi}; });
+constexpr int tulevaisuus = -24 * 3653;
+constexpr int menneisyys = 24 * 3653;
+
+INSTANTIATE_TEST_SUITE_P(
+    Automaattitallennus, Tiedostonvalinta,
+    ::testing::Values(
+        Kansionsisalto{"Tyhja", nullptr, {0, 0, 0}, 0, 1, "1\n"},
+        // A folder from before the record: the newest by time, a missing file written first, else the oldest.
+        Kansionsisalto{"VanhaYksi", nullptr, {5, 0, 0}, 1, 2, "2 1\n"},
+        Kansionsisalto{"VanhaAukko", nullptr, {5, 0, 3}, 3, 2, "2 3 1\n"},
+        Kansionsisalto{"VanhaKeskimmainenVanhin", nullptr, {2, 3, 1}, 3, 2, "2 3 1\n"},
+        Kansionsisalto{"VanhaViimeinenVanhin", nullptr, {4, 3, 5}, 2, 3, "3 2 1\n"},
+        Kansionsisalto{"RikkinainenKirjanpito", "3 3\n", {2, 1, 0}, 2, 3, "3 2 1\n"},
+        // The record wins over any time.
+        Kansionsisalto{"KirjattuUusinMenneisyydessa", "2 1\n", {tulevaisuus, menneisyys, 0}, 2, 3, "3 2 1\n"},
+        Kansionsisalto{
+            "KirjattuVanhinTulevaisuudessa", "1 3 2\n", {menneisyys, tulevaisuus, 5}, 1, 2, "2 1 3\n"},
+        // A named file gone: the next one is the newest, and a slot never named is filled first.
+        Kansionsisalto{"KirjattuPuuttuu", "3 1\n", {5, 0, 0}, 1, 2, "2 3 1\n"}),
+    [](const auto& tieto) { return std::string{tieto.param.nimi}; });
 
 // The same game played with and without autosave: the autosave adds no message,
 // keeps the month start's commentary and changes nothing but what "Tallenna..."
@@ -187,9 +206,7 @@ TEST_P(EsteellinenKansio, YksiKommenttiJaPeliJatkuu) {
   EXPECT_EQ(peli.maailma.varvays, 1);
   EXPECT_EQ(peli.naytto.koodi, viite.naytto.koodi);
   EXPECT_EQ(uusinAutomaattitallennus(peli.automaattikansio), std::nullopt);
-  for (const auto& tiedosto : fs::recursive_directory_iterator(kansio)) {
-    EXPECT_NE(tiedosto.path().extension(), ".tmp") << tiedosto.path();
-  }
+  eiValiaikaisia(kansio);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,6 +230,50 @@ INSTANTIATE_TEST_SUITE_P(
                                     return k;
                                   }}),
     [](const auto& tieto) { return std::string{tieto.param.nimi}; });
+
+struct Estetty {
+  const char* nimi;
+  int paikka;  // the slot a folder sits in
+  std::array<int, 4> kirjoitetut;
+};
+
+class EstettyPaikka : public Automaattitallennus, public ::testing::WithParamInterface<Estetty> {};
+
+// A slot that cannot be written is passed over every time, and the other two take
+// turns without a word of failure.
+TEST_P(EstettyPaikka, OhitetaanJaMuutVuorottelevat) {
+  const fs::path este = tiedosto(GetParam().paikka) / "sisalla";
+  fs::create_directories(este);
+  peli.maailma = pieniMaailma();
+  for (std::size_t k = 0; k < GetParam().kirjoitetut.size(); ++k) {
+    peli.maailma.kuukausi = static_cast<int16_t>(k + 1);
+    naytaKommentti(peli, "Kuukauden alku.");
+    automaattitallennus(peli);
+    EXPECT_EQ(peli.naytto.teksti, "Kuukauden alku.") << k;
+    const fs::path uusin = tiedosto(GetParam().kirjoitetut[k]);
+    EXPECT_EQ(uusinAutomaattitallennus(kansio.string()), uusin.string()) << k;
+    EXPECT_EQ(lue(uusin), koodaaTallennus(peli.maailma)) << k;
+  }
+  EXPECT_TRUE(fs::is_directory(este));
+  eiValiaikaisia(kansio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Automaattitallennus, EstettyPaikka,
+                         ::testing::Values(Estetty{"Ensimmainen", 1, {2, 3, 2, 3}},
+                                           Estetty{"Toinen", 2, {1, 3, 1, 3}},
+                                           Estetty{"Kolmas", 3, {1, 2, 1, 2}}),
+                         [](const auto& tieto) { return std::string{tieto.param.nimi}; });
+
+// Without its record the file written could not be told from the others: that
+// counts as a failed autosave.
+TEST_F(Automaattitallennus, KirjanpidonEsteOnEpaonnistuminen) {
+  fs::create_directories(kirjanpito() / "sisalla");
+  peli.maailma = pieniMaailma();
+  automaattitallennus(peli);
+  EXPECT_EQ(peli.naytto.teksti, epaonnistui);
+  EXPECT_TRUE(fs::is_directory(kirjanpito() / "sisalla"));
+  eiValiaikaisia(kansio);
+}
 
 // Without a folder nothing is written anywhere, not even beside the program.
 TEST_F(Automaattitallennus, TyhjaKansioEiTallenna) {
@@ -244,6 +305,9 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
 
   naytaNimiIkkuna(uusi);
   EXPECT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);
+  EXPECT_EQ(uusi.naytto.nimiikkuna.jatka.teksti, "Jatka");
+  // The team whose turn the game resumes at, as its header shows.
+  EXPECT_EQ(uusi.naytto.nimiikkuna.jatkettava, "Örkit, Maaliskuu 900 AD");
   nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);
   EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Paa);
   EXPECT_EQ(tallennettavaOsa(uusi.maailma), tallennettavaOsa(tallennettu));
@@ -260,40 +324,69 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
 TEST_F(Automaattitallennus, EiTallennustaEiJatkaa) {
   naytaNimiIkkuna(peli);
   EXPECT_FALSE(peli.naytto.nimiikkuna.jatka.nakyva);
+  EXPECT_EQ(peli.naytto.nimiikkuna.jatkettava, "");
   peli.automaattikansio.clear();
   naytaNimiIkkuna(peli);
   EXPECT_FALSE(peli.naytto.nimiikkuna.jatka.nakyva);
 }
 
+// A newest autosave that will not load gives way to the one written before it.
+TEST_F(Automaattitallennus, RikkinainenUusinAntaaTilaaEdelliselle) {
+  pelaaKuukausia(peli, esitys, 1);
+  ASSERT_EQ(uusinAutomaattitallennus(kansio.string()), tiedosto(2).string());
+  fs::resize_file(tiedosto(2), 3044);
+
+  KyselynMuistava uusiEsitys;
+  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  uusi.automaattikansio = kansio.string();
+  naytaNimiIkkuna(uusi);
+  EXPECT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);
+  EXPECT_EQ(uusi.naytto.nimiikkuna.jatkettava, "Örkit, Tammikuu 900 AD");
+  nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);
+  EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Paa);
+  EXPECT_EQ(uusi.maailma.kuukausi, 1);
+}
+
 struct Rikottu {
   const char* nimi;
   std::function<void(const fs::path& uusin)> riko;
-  bool jatkaJaa;  // "Jatka" still offered afterwards
 };
 
-class RikottuAutomaattitallennus : public Automaattitallennus, public ::testing::WithParamInterface<Rikottu> {};
+class RikottuAutomaattitallennus : public Automaattitallennus,
+                                   public ::testing::WithParamInterface<Rikottu> {};
 
-// A newest autosave that will not load gives the usual error and keeps the title window.
+// The only autosave broken after the title window offered it: the usual error, the
+// title window stays and offers "Jatka" no more.
 TEST_P(RikottuAutomaattitallennus, VirheJaNimiIkkunaJaa) {
   pelaaKuukausia(peli, esitys, 0);
   KyselynMuistava uusiEsitys;
   Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
   uusi.automaattikansio = kansio.string();
   naytaNimiIkkuna(uusi);
+  ASSERT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);
   GetParam().riko(tiedosto(1));
 
-  nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);
-  EXPECT_EQ(uusiEsitys.tekstitLajia(Laji::Viesti), std::vector<std::string>{"Tiedoston avauksessa tapahtui virhe!"});
+  vahdittu<bool>(tiedosto(1), [&uusi] {
+    nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);
+    return true;
+  });
+  EXPECT_EQ(uusiEsitys.tekstitLajia(Laji::Viesti),
+            std::vector<std::string>{"Tiedoston avauksessa tapahtui virhe!"});
   EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Nimi);
   EXPECT_FALSE(uusi.maailma.kaynnissa);
-  EXPECT_EQ(uusi.naytto.nimiikkuna.jatka.nakyva, GetParam().jatkaJaa);
+  EXPECT_FALSE(uusi.naytto.nimiikkuna.jatka.nakyva);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Automaattitallennus, RikottuAutomaattitallennus,
-    ::testing::Values(Rikottu{"Katkaistu", [](const fs::path& p) { fs::resize_file(p, 3044); }, true},
-                      Rikottu{"Poistettu", [](const fs::path& p) { fs::remove(p); }, false}),
-    [](const auto& tieto) { return std::string{tieto.param.nimi}; });
+INSTANTIATE_TEST_SUITE_P(Automaattitallennus, RikottuAutomaattitallennus,
+                         ::testing::Values(Rikottu{"Katkaistu",
+                                                   [](const fs::path& p) { fs::resize_file(p, 3044); }},
+                                           Rikottu{"Poistettu", [](const fs::path& p) { fs::remove(p); }},
+                                           Rikottu{"Fifo",
+                                                   [](const fs::path& p) {
+                                                     fs::remove(p);
+                                                     ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0);
+                                                   }}),
+                         [](const auto& tieto) { return std::string{tieto.param.nimi}; });
 
 }  // namespace
 }  // namespace ulvera

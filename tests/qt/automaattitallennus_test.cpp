@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The month start's autosave seen from the windows: a new game leaves one in the
-// data folder, the next start of the program offers "Jatka" on the title window
-// and continues that month, and the save dialog keeps away from the autosaves.
+// data folder, the next start of the program offers "Jatka" on the title window,
+// names the team and month under it and continues that month, and the save dialog
+// keeps away from the autosaves.
 
 #include <QAction>
 #include <QDir>
@@ -61,6 +62,7 @@ class Automaattitallennus : public QObject {
     auto* nimi = sovellus.nimiIkkuna();
     QVERIFY(nimi->isVisible());
     QVERIFY(!nappi(nimi, QStringLiteral("Command2_jatka"))->isVisible());
+    QVERIFY(!nimi->findChild<QLabel*>(QStringLiteral("Jatkettava"))->isVisible());
     QVERIFY(nappi(nimi, QStringLiteral("Command2_0"))->isDefault());
   }
 
@@ -74,8 +76,9 @@ class Automaattitallennus : public QObject {
       QCOMPARE(sovellus.peli().maailma.kuukausi, 1);
       paivays = otsikkorivi(sovellus, 1);
     }
-    QCOMPARE(QDir(kansio_).entryList(QDir::Files),
-             QStringList{QString::fromUtf8(ulvera::automaattitallennukset[0])});
+    QCOMPARE(QDir(kansio_).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QString::fromUtf8(ulvera::automaattitallennusten_jarjestys),
+                          QString::fromUtf8(ulvera::automaattitallennukset[0])}));
 
     Sovellus sovellus(2);
     sovellus.kaynnista();
@@ -86,6 +89,14 @@ class Automaattitallennus : public QObject {
     QVERIFY(jatka->isDefault());
     QVERIFY(!nappi(nimi, QStringLiteral("Command2_0"))->isDefault());
     QVERIFY(jatka->y() < nappi(nimi, QStringLiteral("Command2_0"))->y());
+    // Under "Jatka", whole: whose game and which month it continues.
+    auto* jatkettava = nimi->findChild<QLabel*>(QStringLiteral("Jatkettava"));
+    QVERIFY(jatkettava->isVisible());
+    QCOMPARE(jatkettava->text(), QStringLiteral("Jäiset Jätit, Tammikuu 900 AD"));
+    QVERIFY(jatka->geometry().bottom() < jatkettava->geometry().top());
+    QVERIFY(jatkettava->geometry().bottom() < nappi(nimi, QStringLiteral("Command2_0"))->geometry().top());
+    QVERIFY(jatkettava->width() >= jatkettava->sizeHint().width());
+    QVERIFY(jatkettava->height() >= jatkettava->heightForWidth(jatkettava->width()));
 
     jatka->click();
     QVERIFY(sovellus.paaIkkuna()->isVisible());

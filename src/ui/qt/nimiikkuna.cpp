@@ -60,15 +60,24 @@ NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
     nappi->setMinimumSize(220, 40);
     connect(nappi, &QPushButton::clicked, this, [this, i] { emit this->nappi(i); });
     keski->addWidget(nappi, 0, Qt::AlignHCenter);
-    keski->addSpacing(8);
     return nappi;
   };
-  // "Jatka" takes its caption and visibility from the model when the window is drawn.
+  // "Jatka" and the line under it take their texts and visibility from the model
+  // when the window is drawn.
   jatka_ = lisaaNappi(QString{}, QStringLiteral("Command2_jatka"), static_cast<int>(NimiIkkunanNappi::Jatka));
   jatka_->hide();
+  jatkettava_ = new QLabel(this);
+  jatkettava_->setObjectName(QStringLiteral("Jatkettava"));
+  jatkettava_->setAlignment(Qt::AlignCenter);
+  jatkettava_->setWordWrap(true);
+  jatkettava_->setFont(kommenttifontti(12));
+  jatkettava_->hide();
+  keski->addWidget(jatkettava_);
+  keski->addSpacing(8);
   for (int i = 0; i < 3; ++i) {
     command2_[static_cast<std::size_t>(i)] =
         lisaaNappi(QString::fromUtf8(tekstit[static_cast<std::size_t>(i)]), QStringLiteral("Command2_%1").arg(i), i);
+    keski->addSpacing(8);
   }
   keski->addStretch(2);
 
@@ -84,6 +93,8 @@ void NimiIkkuna::paivita(const Naytto& naytto) {
   const Nappi& jatka = naytto.nimiikkuna.jatka;
   const bool muuttui = jatka_->isVisibleTo(this) != jatka.nakyva;
   naytaNappi(jatka_, jatka);
+  jatkettava_->setText(qs(naytto.nimiikkuna.jatkettava));
+  jatkettava_->setVisible(jatka.nakyva && !naytto.nimiikkuna.jatkettava.empty());
   // Only a change of the offer moves the default: a redraw leaves the player's focus be.
   if (muuttui) asetaOletus(jatka.nakyva ? jatka_ : command2_[0]);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 
+class QLabel;
 class QPushButton;
 
 namespace ulvera {
@@ -19,7 +20,8 @@ class NimiIkkuna : public QWidget {
  public:
   explicit NimiIkkuna(QWidget* isa = nullptr);
 
-  // Shows "Jatka" as the model says; the first button shown is the default one.
+  // Shows "Jatka" and what it continues as the model says; the first button shown
+  // is the default one.
   void paivita(const Naytto& naytto);
 
  signals:
@@ -30,6 +32,7 @@ class NimiIkkuna : public QWidget {
   void asetaOletus(QPushButton* oletus);
 
   QPushButton* jatka_ = nullptr;
+  QLabel* jatkettava_ = nullptr;  // under "Jatka": whose game, which month
   std::array<QPushButton*, 3> command2_{};
 };
 
