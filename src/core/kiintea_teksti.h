@@ -30,7 +30,11 @@ class Teksti {
 
   static bool voiTallentaa(std::string_view utf8) { return utf8Cp1252(utf8).has_value(); }
 
-  std::string trimmattu() const { return trimmaa(taytetty()); }
+  // The blanks go before the conversion: they are the same byte in both.
+  std::string trimmattu() const {
+    const std::string_view tavut{tavut_.data(), N};
+    return cp1252Utf8(tavut.substr(0, tavut.find_last_not_of(' ') + 1));
+  }
   std::string taytetty() const { return cp1252Utf8(std::string_view{tavut_.data(), N}); }
 
   const std::array<char, N>& tavut() const { return tavut_; }

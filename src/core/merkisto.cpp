@@ -15,23 +15,42 @@ constexpr std::array<char32_t, 32> ylaosa = {
     korvike,   U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u2022', U'\u2013', U'\u2014',
     U'\u02DC', U'\u2122', U'\u0161', U'\u203A', U'\u0153', korvike,   U'\u017E', U'\u0178'};
 
-void lisaaUtf8(std::string& kohde, char32_t m) {
-  auto tavu = [&](char32_t arvo) { kohde.push_back(static_cast<char>(arvo)); };
-  if (m < 0x80) {
-    tavu(m);
-  } else if (m < 0x800) {
-    tavu(0xC0 | (m >> 6));
-    tavu(0x80 | (m & 0x3F));
-  } else if (m < 0x10000) {
-    tavu(0xE0 | (m >> 12));
-    tavu(0x80 | ((m >> 6) & 0x3F));
-    tavu(0x80 | (m & 0x3F));
-  } else {
-    tavu(0xF0 | (m >> 18));
-    tavu(0x80 | ((m >> 12) & 0x3F));
-    tavu(0x80 | ((m >> 6) & 0x3F));
-    tavu(0x80 | (m & 0x3F));
+std::size_t utf8Pituus(char32_t m) { return m < 0x80 ? 1 : m < 0x800 ? 2 : m < 0x10000 ? 3 : 4; }
+
+// Writes m at p and returns the place after it; the caller made room for utf8Pituus(m).
+char* kirjoitaUtf8(char* p, char32_t m) {
+  auto tavu = [&p](char32_t arvo) { *p++ = static_cast<char>(arvo); };
+  switch (utf8Pituus(m)) {
+    case 1:
+      tavu(m);
+      break;
+    case 2:
+      tavu(0xC0 | (m >> 6));
+      tavu(0x80 | (m & 0x3F));
+      break;
+    case 3:
+      tavu(0xE0 | (m >> 12));
+      tavu(0x80 | ((m >> 6) & 0x3F));
+      tavu(0x80 | (m & 0x3F));
+      break;
+    default:
+      tavu(0xF0 | (m >> 18));
+      tavu(0x80 | ((m >> 12) & 0x3F));
+      tavu(0x80 | ((m >> 6) & 0x3F));
+      tavu(0x80 | (m & 0x3F));
   }
+  return p;
+}
+
+// Names are converted on every use: measured first, then written in one go.
+template <class Merkit, class Merkiksi>
+std::string utf8Muotoon(const Merkit& merkit, Merkiksi merkiksi) {
+  std::size_t pituus = 0;
+  for (const auto c : merkit) pituus += utf8Pituus(merkiksi(c));
+  std::string tulos(pituus, '\0');
+  char* p = tulos.data();
+  for (const auto c : merkit) p = kirjoitaUtf8(p, merkiksi(c));
+  return tulos;
 }
 
 }  // namespace
@@ -69,9 +88,7 @@ std::u32string utf8Merkit(std::string_view utf8) {
 }
 
 std::string merkitUtf8(std::u32string_view merkit) {
-  std::string tulos;
-  for (char32_t m : merkit) lisaaUtf8(tulos, m);
-  return tulos;
+  return utf8Muotoon(merkit, [](char32_t m) { return m; });
 }
 
 std::optional<std::string> utf8Cp1252(std::string_view utf8) {
@@ -91,9 +108,7 @@ std::string utf8Cp1252Korvaten(std::string_view utf8) {
 }
 
 std::string cp1252Utf8(std::string_view tavut) {
-  std::string tulos;
-  for (char c : tavut) lisaaUtf8(tulos, cp1252Merkki(static_cast<unsigned char>(c)));
-  return tulos;
+  return utf8Muotoon(tavut, [](char c) { return cp1252Merkki(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace ulvera

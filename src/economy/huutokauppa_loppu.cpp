@@ -47,6 +47,7 @@ void lopetaHuutokauppa(Peli& peli) {
   }
   peli.maailma.varvays = 0;
   // The inn stays open, its bid buttons shut, so the last bidder sees the end.
+  paivitaVarvattavat(peli);
   paivitaTarjousnapit(peli);
   naytaKommentti(peli, huutokaupanVihje(peli.maailma));
 }

@@ -62,7 +62,6 @@ void asetaTarjous(Peli& peli, int16_t joukkue, int16_t varvattava, int16_t maara
   if (tarjoava.tietokone == 0) paivitaOtsikkorivi(peli, joukkue);
   tarjous(r) = maara;
   tarjoaja(r) = joukkue;
-  paivitaVarvattavat(peli);
 }
 
 }  // namespace ulvera

@@ -40,7 +40,8 @@ bool rotuVarattuna(const Maailma& maailma, int16_t joukkue, int16_t rotu, int16_
 // recruits it holds (the recruit itself included).
 bool rotuEstaa(const Maailma& maailma, int16_t joukkue, int16_t varvattava);
 
-// The team pays the bid at once; the team it outbids gets its own bid back.
+// The team pays the bid at once; the team it outbids gets its own bid back. The
+// recruit list is rebuilt where the turns stop: at a player's turn or the end.
 void asetaTarjous(Peli& peli, int16_t joukkue, int16_t varvattava, int16_t maara);
 
 }  // namespace ulvera

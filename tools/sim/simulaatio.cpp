@@ -105,7 +105,6 @@ class Simulaatio {
     const Tietokoneet* edelliset = tulos_.kuukausia > 1 ? &tietokoneet_ : nullptr;
     for (const std::string& teksti : tarkistaInvariantit(peli_.luettelot, m, edelliset)) rike(teksti);
     tietokoneet_ = tietokoneidenJoukkueet(m);
-    tarkistaTallennus();
     if (asetukset_.tallennuskansio) tallenna();
     if (m.kuukausi == 12) {
       Kausi kausi = kaudenTulos(m);
@@ -117,14 +116,14 @@ class Simulaatio {
     esitys_.tapahtumat.clear();
   }
 
-  // What "Tallenna..." would write now loads back and writes again byte for byte.
-  void tarkistaTallennus() {
-    const Tallennusdata kuva = tallennuskuva(peli_.maailma);
-    const std::optional<Maailma> luettu = puraTallennus(peli_.luettelot, kuva);
+  // The file just written loads back and writes again byte for byte.
+  void tarkistaTallennus(const std::string& polku) {
+    const std::optional<Tallennusdata> kuva = lueTallennus(polku);
+    const std::optional<Maailma> luettu = kuva ? puraTallennus(peli_.luettelot, *kuva) : std::nullopt;
     if (!luettu) {
-      rike("tallennusta ei voi avata");
-    } else if (koodaaTallennus(*luettu) != kuva) {
-      rike("avattu tallennus ei tallennu samana");
+      rike("tallennusta ei voi avata: " + polku);
+    } else if (koodaaTallennus(*luettu) != *kuva) {
+      rike("avattu tallennus ei tallennu samana: " + polku);
     }
   }
 
@@ -132,10 +131,12 @@ class Simulaatio {
     const std::filesystem::path polku =
         std::filesystem::path{*asetukset_.tallennuskansio} / (kuukausitunnus(peli_.maailma) + ".UL5");
     const std::u8string utf8 = polku.u8string();
+    const std::string nimi{utf8.begin(), utf8.end()};
     esitys_.tiedostot.clear();
-    esitys_.tiedostot.emplace_back(std::string{utf8.begin(), utf8.end()});
+    esitys_.tiedostot.push_back(nimi);
     valikkokomento(peli_, Komento::Tallenna);
-    if (peli_.naytto.teksti != "Tilanne on talletettu.") rike("tallennus epäonnistui: " + polku.string());
+    if (peli_.naytto.teksti != "Tilanne on talletettu.") return rike("tallennus epäonnistui: " + polku.string());
+    tarkistaTallennus(nimi);
   }
 
   void rike(const std::string& teksti) { tulos_.rikkeet.push_back(kuukausitunnus(peli_.maailma) + ": " + teksti); }
