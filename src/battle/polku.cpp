@@ -84,31 +84,91 @@ struct Lahimmat {
   std::size_t lkm = 0;
 };
 
+// The arena as ten rows of seven bits, bit x of row y for the square (x, y): a
+// whole wave of the search is a few shifts.
+using Ruudut = std::array<uint8_t, areenan_korkeus>;
+
+void lisaaRuutu(Ruudut& ruudut, int x, int y) {
+  ruudut[static_cast<std::size_t>(y)] = static_cast<uint8_t>(ruudut[static_cast<std::size_t>(y)] | 1u << x);
+}
+
+bool ruudussa(const Ruudut& ruudut, int x, int y) { return (ruudut[static_cast<std::size_t>(y)] >> x & 1u) != 0; }
+
+bool tyhja(const Ruudut& ruudut) {
+  for (const uint8_t rivi : ruudut) {
+    if (rivi != 0) return false;
+  }
+  return true;
+}
+
+// The squares next to any of `ruudut`, the squares themselves included.
+Ruudut naapurit(const Ruudut& ruudut) {
+  constexpr unsigned koko_rivi = (1u << areenan_leveys) - 1;
+  Ruudut vaaka{};
+  for (std::size_t y = 0; y < ruudut.size(); ++y) {
+    const unsigned rivi = ruudut[y];
+    vaaka[y] = static_cast<uint8_t>((rivi | rivi << 1 | rivi >> 1) & koko_rivi);
+  }
+  Ruudut tulos{};
+  for (std::size_t y = 0; y < ruudut.size(); ++y) {
+    const unsigned ylla = y > 0 ? vaaka[y - 1] : 0u;
+    const unsigned alla = y + 1 < ruudut.size() ? vaaka[y + 1] : 0u;
+    tulos[y] = static_cast<uint8_t>(vaaka[y] | ylla | alla);
+  }
+  return tulos;
+}
+
+// Where the actor may walk: everywhere but under his standing team-mates.
+Ruudut avoimet(const Maailma& m) {
+  Ruudut esteet{};
+  const Joukkue& j = m.joukkueet[static_cast<std::size_t>(m.nykyjoukkue)];
+  for (int16_t s = 1; s <= j.lkm; ++s) {
+    const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(s)];
+    if (g.valittu == 1 && g.kesto_nyt > 0 && areenalla(g.paikka_x, g.paikka_y)) lisaaRuutu(esteet, g.paikka_x, g.paikka_y);
+  }
+  Ruudut auki{};
+  for (std::size_t y = 0; y < auki.size(); ++y)
+    auki[y] = static_cast<uint8_t>(~esteet[y] & ((1u << areenan_leveys) - 1));
+  return auki;
+}
+
+// The same waves as leviaa: each wave hears of every square next to the reached
+// ones, and the first wave that meets an enemy names all it meets.
 Lahimmat lahimmatViholliset(const Maailma& m) {
   const Sijainti toimija = sijainti(toimijanGlad(m));
+  Lahimmat tulos;
+  if (!areenalla(toimija.x, toimija.y)) return tulos;
   const Joukkue& v = m.joukkueet[static_cast<std::size_t>(m.vastustaja)];
-  // The squares of the enemies sought, a bit for each slot; one on the actor's own
-  // square cannot be reached.
-  std::array<std::array<uint16_t, areenan_leveys>, areenan_korkeus> vihollisia{};
+  // The enemies sought; one on the actor's own square cannot be reached.
+  const auto etsitty = [&](const Gladiaattori& e) {
+    return e.valittu == 1 && e.kesto_nyt > 0 && areenalla(e.paikka_x, e.paikka_y) &&
+           !(e.paikka_x == toimija.x && e.paikka_y == toimija.y);
+  };
+  Ruudut viholliset{};
   for (int16_t s = 1; s <= v.lkm; ++s) {
     const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
-    if (e.valittu != 1 || e.kesto_nyt <= 0 || !areenalla(e.paikka_x, e.paikka_y)) continue;
-    if (e.paikka_x == toimija.x && e.paikka_y == toimija.y) continue;
-    vihollisia[static_cast<std::size_t>(e.paikka_y)][static_cast<std::size_t>(e.paikka_x)] |=
-        static_cast<uint16_t>(1u << s);
+    if (etsitty(e)) lisaaRuutu(viholliset, e.paikka_x, e.paikka_y);
   }
-  Etaisyyskartta kartta{};
-  taytaEsteet(m, m.nykyjoukkue, kartta);
-  ruutu(kartta, toimija.x, toimija.y) = 0;
-  unsigned loydetyt = 0;
-  leviaa(kartta, toimija, [&](int x, int y) {
-    const unsigned tassa = vihollisia[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-    loydetyt |= tassa;
-    return tassa != 0;
-  });
-  Lahimmat tulos;
-  for (int16_t s = 1; s <= v.lkm; ++s) {
-    if ((loydetyt & (1u << s)) != 0) tulos.glad[tulos.lkm++] = s;
+  const Ruudut auki = avoimet(m);
+  Ruudut kayty{};
+  lisaaRuutu(kayty, toimija.x, toimija.y);
+  Ruudut aalto = kayty;
+  while (!tyhja(aalto)) {
+    const Ruudut vierus = naapurit(aalto);
+    Ruudut osumat{};
+    bool osui = false;
+    for (std::size_t y = 0; y < osumat.size(); ++y) {
+      osumat[y] = static_cast<uint8_t>(vierus[y] & viholliset[y]);
+      osui = osui || osumat[y] != 0;
+      aalto[y] = static_cast<uint8_t>(vierus[y] & auki[y] & ~kayty[y]);
+      kayty[y] = static_cast<uint8_t>(kayty[y] | aalto[y]);
+    }
+    if (!osui) continue;
+    for (int16_t s = 1; s <= v.lkm; ++s) {
+      const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
+      if (etsitty(e) && ruudussa(osumat, e.paikka_x, e.paikka_y)) tulos.glad[tulos.lkm++] = s;
+    }
+    return tulos;
   }
   return tulos;
 }

@@ -32,7 +32,7 @@ constexpr int16_t uran_vuosia = elakeika - nuorin_ika + 1;
 // "(1,2)": a cell of the skill and mark tables.
 std::string solu(int16_t k, int16_t c) { return "(" + tarkistusteksti(k) + "," + tarkistusteksti(c) + ")"; }
 
-void tarkistaMoraali(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaMoraali(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   // Every change is a whole step and is clamped at once; NaN fails every comparison.
   const bool rajoissa = g.moraali >= moraaliraja_ala && g.moraali <= moraaliraja_yla;
   if (rajoissa && std::floor(g.moraali) == g.moraali) return;
@@ -40,7 +40,7 @@ void tarkistaMoraali(Raportti& r, const Gladiaattori& g, const std::string& kohd
                                     tarkistusteksti(moraaliraja_ala) + ".." + tarkistusteksti(moraaliraja_yla));
 }
 
-void tarkistaKyvyt(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaKyvyt(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   for (int16_t k = 0; k <= kykyriveja; ++k) {
     for (int16_t c = 0; c < kykylajeja; ++c) {
       // Row 0 is never used.
@@ -52,7 +52,7 @@ void tarkistaKyvyt(Raportti& r, const Gladiaattori& g, const std::string& kohde)
 }
 
 // Known spells fill slots 1..n: a purchase takes slot n + 1 and forgetting closes the gap.
-void tarkistaLoitsut(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaLoitsut(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   bool tyhjaEdella = false;
   for (int16_t i = 1; i <= maksimiloitsut; ++i) {
     const auto paikka = [i](const char* loppu) { return "loitsupaikka " + tarkistusteksti(i) + loppu; };
@@ -84,7 +84,7 @@ void tarkistaLoitsut(Raportti& r, const Gladiaattori& g, const std::string& kohd
 
 // The month end heals and re-equips everyone, and the injuries have lost a month;
 // the end of every fought battle turns an ordinary gladiator's marks into gains.
-void tarkistaKunto(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaKunto(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   // A hero's marks are never turned into gains, so they stay.
   for (int16_t k = 0; k <= kykyriveja && g.sankari == 0; ++k) {
     for (int16_t c = 0; c < kykylajeja; ++c)
@@ -105,29 +105,33 @@ void tarkistaKunto(Raportti& r, const Gladiaattori& g, const std::string& kohde)
 namespace {
 
 bool onAse(const Luettelot& l, int16_t laji, int16_t rivi) {
-  return valilla(laji, laji_nyrkki, laji_varsijousi) && valilla(rivi, 1, aseita_lajissa) &&
-         !l.aseet[rivi][laji].nimi.trimmattu().empty();
+  if (!valilla(laji, laji_nyrkki, laji_varsijousi) || !valilla(rivi, 1, aseita_lajissa)) return false;
+  const auto& nimi = l.aseet[rivi][laji].nimi.tavut();
+  return std::any_of(nimi.begin(), nimi.end(), [](char c) { return c != ' '; });
 }
 
-void tarkistaVarusteet(Raportti& r, const Luettelot& l, const Gladiaattori& g, const std::string& kohde) {
-  const std::string lahiase = "lähiase " + tarkistusteksti(g.lahiase_laji) + "/" + tarkistusteksti(g.lahiase);
+std::string aseenKuvaus(const char* nimi, int16_t laji, int16_t rivi) {
+  return std::string{nimi} + " " + tarkistusteksti(laji) + "/" + tarkistusteksti(rivi) + " ei ole luettelossa";
+}
+
+void tarkistaVarusteet(Raportti& r, const Luettelot& l, const Gladiaattori& g, const Kohde& kohde) {
   // Without a melee weapon he fights with the fist, row 1 of class 0.
   const bool lahiaseOk = g.lahiase_laji == laji_nyrkki
                              ? g.lahiase == 1
                              : onLahiaselaji(g.lahiase_laji) && onAse(l, g.lahiase_laji, g.lahiase);
-  if (!lahiaseOk) r.lisaa(Invariantti::Varusteet, kohde + ": " + lahiase + " ei ole luettelossa");
+  if (!lahiaseOk) r.lisaa(Invariantti::Varusteet, kohde + ": " + aseenKuvaus("lähiase", g.lahiase_laji, g.lahiase));
   // A recruit has the bow class without a bow; selling the missile weapon leaves class 0.
-  const std::string heittoase = "heittoase " + tarkistusteksti(g.heittoase_laji) + "/" + tarkistusteksti(g.heittoase);
   const bool heittoaseOk = g.heittoase == 0
                                ? g.heittoase_laji == 0 || onHeittoaselaji(g.heittoase_laji)
                                : onHeittoaselaji(g.heittoase_laji) && onAse(l, g.heittoase_laji, g.heittoase);
-  if (!heittoaseOk) r.lisaa(Invariantti::Varusteet, kohde + ": " + heittoase + " ei ole luettelossa");
+  if (!heittoaseOk)
+    r.lisaa(Invariantti::Varusteet, kohde + ": " + aseenKuvaus("heittoase", g.heittoase_laji, g.heittoase));
   r.rajat(Invariantti::Varusteet, kohde, "panssari", g.panssari, 0, panssareita);
 }
 
 // An ordinary gladiator's attributes lie within his race's dice; a hero starts from
 // his template. Training stops at the race's top, or where a hero already stands.
-void tarkistaOminaisuudet(Raportti& r, const Luettelot& l, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaOminaisuudet(Raportti& r, const Luettelot& l, const Gladiaattori& g, const Kohde& kohde) {
   if (!valilla(g.rotu, 0, rotuja - 1)) return;  // reported with the race
   const std::array<int16_t, 5> arvot = {0, g.voima, g.nopeus, g.mana, g.kesto};
   const std::array<const char*, 5> nimet = {"", "voima", "nopeus", "mana", "kesto"};
@@ -148,7 +152,7 @@ void tarkistaOminaisuudet(Raportti& r, const Luettelot& l, const Gladiaattori& g
 }
 
 // Counters only grow, and no further than a career can take them.
-void tarkistaLaskurit(Raportti& r, const Gladiaattori& g, const std::string& kohde) {
+void tarkistaLaskurit(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   r.rajat(Invariantti::Laskurit, kohde, "otteluja", g.otteluja, 0, otteluja_vuodessa * uran_vuosia);
   r.rajat(Invariantti::Laskurit, kohde, "kaadot", g.kaadot, 0, kaatoja_ottelussa * std::max<int>(g.otteluja, 0));
   r.rajat(Invariantti::Laskurit, kohde, "vuoden_kaadot", g.vuoden_kaadot, 0, std::max<int>(g.kaadot, 0));
@@ -166,11 +170,15 @@ std::string liukulukuteksti(float arvo) {
   return s.str();
 }
 
-std::string gladiaattorinKohde(int16_t joukkue, int16_t glad) {
-  return "joukkue " + tarkistusteksti(joukkue) + " glad " + tarkistusteksti(glad);
+std::string Kohde::teksti() const {
+  std::string tulos = nimi_;
+  if (numero_ != ei_numeroa) tulos += " " + tarkistusteksti(numero_);
+  if (tarkenne_ != nullptr) tulos += std::string{" "} + tarkenne_;
+  if (tarkenteenNumero_ != ei_numeroa) tulos += " " + tarkistusteksti(tarkenteenNumero_);
+  return tulos;
 }
 
-void tarkistaGladiaattori(Raportti& r, const Luettelot& l, const Gladiaattori& g, const std::string& kohde,
+void tarkistaGladiaattori(Raportti& r, const Luettelot& l, const Gladiaattori& g, const Kohde& kohde,
                           Kopio kopio) {
   // The year end ages everyone before the retired leave for the list.
   const int16_t vanhin = kopio == Kopio::Listalla ? elakeika + 1 : elakeika;

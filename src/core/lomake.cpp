@@ -184,18 +184,21 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
   maailma.lomake_joukkue = t;
   maailma.lomake_glad = g;
   const Gladiaattori& gladiaattori = joukkue.gladiaattorit[g];
+  const bool tekstit = peli.naytto.tekstit_luetaan;
 
-  naytaMuotokuvat(peli, t, g);
-  naytaPerustiedot(peli, gladiaattori);
-  naytaVarusteet(peli, gladiaattori);
-  naytaOminaisuudet(peli, gladiaattori);
-  naytaTaidot(peli, gladiaattori);
+  if (tekstit) {
+    naytaMuotokuvat(peli, t, g);
+    naytaPerustiedot(peli, gladiaattori);
+    naytaVarusteet(peli, gladiaattori);
+    naytaOminaisuudet(peli, gladiaattori);
+    naytaTaidot(peli, gladiaattori);
+  }
   if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) paivitaOtsikkorivi(peli, t);
-  naytaLoitsut(peli, gladiaattori);
+  if (tekstit) naytaLoitsut(peli, gladiaattori);
   if (onTaisteluruutu(peli.naytto.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
     naytaKomennot(peli, gladiaattori);
   }
-  naytaTekijat(peli, gladiaattori);
+  if (tekstit) naytaTekijat(peli, gladiaattori);
 }
 
 void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "calendar/cup.h"
 #include "calendar/talous.h"
@@ -33,7 +34,8 @@ constexpr int16_t sarjakierroksia = 6;
 constexpr int16_t tulos_enintaan = 2;  // 0 not played, 1 won, 2 lost
 
 std::string teksti(long long arvo) { return tarkistusteksti(arvo); }
-std::string glad(int16_t t, int16_t g) { return gladiaattorinKohde(t, g); }
+Kohde glad(int16_t t, int16_t g) { return gladiaattorinKohde(t, g); }
+Kohde joukkueKohde(int16_t t) { return {"joukkue", t}; }
 
 // --- One team ---
 
@@ -55,7 +57,7 @@ bool palkatMaksettu(const Maailma& m) {
 // Size, reservations, board and money of the team record itself.
 void tarkistaJoukkue(Raportti& r, const Maailma& m, int16_t t) {
   const Joukkue& j = m.joukkueet[t];
-  const std::string kohde = "joukkue " + teksti(t);
+  const Kohde kohde = joukkueKohde(t);
   r.rajat(Invariantti::Joukkuekoko, kohde, "lkm", j.lkm, 0, maksimijoukkue);
   r.rajat(Invariantti::Joukkuekoko, kohde, "varatut", j.varatut, 0, maksimijoukkue);
   r.rajat(Invariantti::Joukkuekoko, kohde, "lkm + varatut", j.lkm + j.varatut, 0, maksimijoukkue);
@@ -71,7 +73,7 @@ void tarkistaJoukkue(Raportti& r, const Maailma& m, int16_t t) {
 
 // The manager, the name and the season's and the career's records.
 void tarkistaJoukkueenTiedot(Raportti& r, const Joukkue& j, int16_t t) {
-  const std::string kohde = "joukkue " + teksti(t);
+  const Kohde kohde = joukkueKohde(t);
   r.rajat(Invariantti::Joukkue, kohde, "tietokone", j.tietokone, 0, 1);
   r.sama(Invariantti::Joukkue, kohde, "pelaaja", j.pelaaja, 0);
   if (!kelpaaTallennetuksiNimeksi(j.nimi))
@@ -91,7 +93,7 @@ void tarkistaJoukkueenTiedot(Raportti& r, const Joukkue& j, int16_t t) {
 
 // The team's way through the cup: a match of the round, its side, and the result.
 void tarkistaCup(Raportti& r, const Joukkue& j, int16_t t) {
-  const std::string kohde = "joukkue " + teksti(t) + " cup";
+  const Kohde kohde{"joukkue", t, "cup"};
   for (int16_t k = 0; k <= cupkierroksia; ++k) {
     const auto& kierros = j.cup[static_cast<std::size_t>(k)];
     if (k == 0 || kierros[0] != 0) {
@@ -127,10 +129,10 @@ void tarkistaPaikat(Raportti& r, const Luettelot& l, const Maailma& m, int16_t t
 
 void tarkistaMuodostelma(Raportti& r, const Maailma& m, int16_t t) {
   const Joukkue& j = m.joukkueet[t];
-  r.sama(Invariantti::Muodostelma, "joukkue " + teksti(t), "muodostelma(0)", j.muodostelma[0], 0);
+  r.sama(Invariantti::Muodostelma, joukkueKohde(t), "muodostelma(0)", j.muodostelma[0], 0);
   for (int16_t p = 1; p <= muodostelmapaikkoja; ++p) {
     const int16_t s = j.muodostelma[p];
-    const std::string kohde = "joukkue " + teksti(t) + " muodostelmapaikka " + teksti(p);
+    const Kohde kohde{"joukkue", t, "muodostelmapaikka", p};
     if (s == 0) continue;
     r.rajat(Invariantti::Muodostelma, kohde, "paikka", s, 1, joukkueenKoko(j));
     for (int16_t q = 1; q < p; ++q) {
@@ -144,19 +146,19 @@ void tarkistaMuodostelma(Raportti& r, const Maailma& m, int16_t t) {
 // The auction refuses a recruit of a race the team has or already holds.
 void tarkistaRodut(Raportti& r, const Maailma& m, int16_t t) {
   const Joukkue& j = m.joukkueet[t];
-  std::array<std::string, rotuja> kenella{};
-  const auto merkitse = [&](int16_t rotu, const std::string& kuka) {
+  std::array<std::optional<Kohde>, rotuja> kenella{};
+  const auto merkitse = [&](int16_t rotu, const Kohde& kuka) {
     if (!valilla(rotu, 0, rotuja - 1)) return;
-    std::string& aiempi = kenella[static_cast<std::size_t>(rotu)];
-    if (!aiempi.empty())
-      r.lisaa(Invariantti::Rotu, "joukkue " + teksti(t) + ": rotu " + teksti(rotu) + " kahdesti (" + aiempi +
-                                     " ja " + kuka + ")");
+    std::optional<Kohde>& aiempi = kenella[static_cast<std::size_t>(rotu)];
+    if (aiempi)
+      r.lisaa(Invariantti::Rotu, "joukkue " + teksti(t) + ": rotu " + teksti(rotu) + " kahdesti (" +
+                                     aiempi->teksti() + " ja " + kuka.teksti() + ")");
     aiempi = kuka;
   };
-  for (int16_t s = 1; s <= joukkueenKoko(j); ++s) merkitse(j.gladiaattorit[s].rotu, "glad " + teksti(s));
+  for (int16_t s = 1; s <= joukkueenKoko(j); ++s) merkitse(j.gladiaattorit[s].rotu, Kohde{"glad", s});
   if (m.varvays != 1) return;
   for (int16_t i = 1; i <= varvattavia(m); ++i) {
-    if (pitaa(t, m.varvattavat[i])) merkitse(m.varvattavat[i].rotu, "varattu alokas " + teksti(i));
+    if (pitaa(t, m.varvattavat[i])) merkitse(m.varvattavat[i].rotu, Kohde{"varattu alokas", i});
   }
 }
 
@@ -167,7 +169,7 @@ void tarkistaSarja(Raportti& r, const Maailma& m) {
   std::array<int16_t, divisioonia + 1> koko{};
   for (int16_t t = 1; t <= joukkueita; ++t) {
     const Joukkue& j = m.joukkueet[t];
-    const std::string kohde = "joukkue " + teksti(t);
+    const Kohde kohde = joukkueKohde(t);
     r.rajat(Invariantti::Sarja, kohde, "divisioona", j.divisioona, 1, divisioonia);
     r.rajat(Invariantti::Sarja, kohde, "sija", j.sija, 1, divisioonia);
     if (!valilla(j.divisioona, 1, divisioonia) || !valilla(j.sija, 1, divisioonia)) continue;
@@ -175,7 +177,7 @@ void tarkistaSarja(Raportti& r, const Maailma& m) {
     ++joukkueita_paikalla[j.divisioona][j.sija];
   }
   for (int16_t d = 1; d <= divisioonia; ++d) {
-    r.sama(Invariantti::Sarja, "divisioona " + teksti(d), "joukkueita", koko[d], divisioonia);
+    r.sama(Invariantti::Sarja, Kohde{"divisioona", d}, "joukkueita", koko[d], divisioonia);
     for (int16_t p = 1; p <= divisioonia; ++p) {
       if (joukkueita_paikalla[d][p] != 1 && koko[d] == divisioonia)
         r.lisaa(Invariantti::Sarja, "divisioona " + teksti(d) + " sija " + teksti(p) + ": " +
@@ -193,7 +195,7 @@ void tarkistaSankarit(Raportti& r, const Maailma& m) {
     for (int16_t s = 1; s <= joukkueenKoko(j); ++s) {
       if (j.gladiaattorit[s].sankari == 0) continue;
       ++maara;
-      sankarit += " " + glad(t, s);
+      sankarit += " " + glad(t, s).teksti();
     }
   }
   if (maara > 1) r.lisaa(Invariantti::Sankari, "sarjassa " + teksti(maara) + " sankaria:" + sankarit);
@@ -203,7 +205,7 @@ void tarkistaPooli(Raportti& r, const Luettelot& l, const Maailma& m) {
   r.rajat(Invariantti::Pooli, "pooli", "varvattavia", m.varvattavia, pooli_vahintaan, pooli_enintaan);
   for (int16_t i = 1; i <= varvattavia(m); ++i) {
     const Gladiaattori& g = m.varvattavat[i];
-    const std::string kohde = "pooli " + teksti(i);
+    const Kohde kohde{"pooli", i};
     tarkistaGladiaattori(r, l, g, kohde);
     tarkistaKunto(r, g, kohde);
     r.sama(Invariantti::Pooli, kohde, "valittu", g.valittu, 0);
@@ -243,7 +245,7 @@ bool loytyyJoukkueesta(const Maailma& m, const Gladiaattori& merkinta) {
 
 void tarkistaElava(Raportti& r, const Maailma& m, int16_t i) {
   const Gladiaattori& e = m.kaikkien_aikojen[i];
-  const std::string kohde = "kaikkien aikojen " + teksti(i);
+  const Kohde kohde{"kaikkien aikojen", i};
   if (e.lajittelu != 0.0F) {
     r.lisaa(Invariantti::KaikkienAikojen, kohde + ": lajittelu " + liukulukuteksti(e.lajittelu) + " ei ole 0 eikä 1");
     return;
@@ -261,13 +263,13 @@ void tarkistaElava(Raportti& r, const Maailma& m, int16_t i) {
   }
   if (!loytyyJoukkueesta(m, e))
     r.lisaa(Invariantti::KaikkienAikojen, kohde + ": " + e.nimi.trimmattu() + " (" + teksti(e.kaadot) +
-                                              " kaatoa) ei ole enää " + glad(e.valittu, e.loukkaantunut));
+                                              " kaatoa) ei ole enää " + glad(e.valittu, e.loukkaantunut).teksti());
 }
 
 void tarkistaKaikkienAikojen(Raportti& r, const Luettelot& l, const Maailma& m) {
   for (int16_t i = 1; i <= kaatajia; ++i) {
     const Gladiaattori& e = m.kaikkien_aikojen[i];
-    const std::string kohde = "kaikkien aikojen " + teksti(i);
+    const Kohde kohde{"kaikkien aikojen", i};
     if (i > 1 && m.kaikkien_aikojen[i - 1].kaadot < e.kaadot)
       r.lisaa(Invariantti::KaikkienAikojen, kohde + ": kaadot " + teksti(e.kaadot) +
                                                 " enemmän kuin edellisellä (" +
@@ -285,7 +287,7 @@ void tarkistaKaikkienAikojen(Raportti& r, const Luettelot& l, const Maailma& m) 
 
 // The calendar, the turn and the auction's words as a month start leaves them.
 void tarkistaTila(Raportti& r, const Maailma& m) {
-  const std::string kohde = "tila";
+  const Kohde kohde{"tila"};
   r.rajat(Invariantti::Tila, kohde, "kuukausi", m.kuukausi, 1, 12);
   r.rajat(Invariantti::Tila, kohde, "vuosi", m.vuosi, 1, viimeinen_vuosi);
   r.rajat(Invariantti::Tila, kohde, "kuukauden_rotu", m.kuukauden_rotu, 0, rotuja - 1);
@@ -329,7 +331,7 @@ void tarkistaSarjapaikat(Raportti& r, const Maailma& m) {
   for (int16_t t = 1; t <= joukkueita; ++t) {
     const Joukkue& j = m.joukkueet[t];
     if (!valilla(j.divisioona, 1, divisioonia) || !valilla(j.sija, 1, divisioonia)) continue;
-    r.sama(Invariantti::Sarja, "joukkue " + teksti(t),
+    r.sama(Invariantti::Sarja, joukkueKohde(t),
            "sarjapaikat(" + teksti(j.sija) + "," + teksti(j.divisioona) + ")", m.sarjapaikat[j.sija][j.divisioona], t);
   }
 }

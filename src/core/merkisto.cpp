@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/merkisto.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ulvera {
@@ -108,6 +109,9 @@ std::string utf8Cp1252Korvaten(std::string_view utf8) {
 }
 
 std::string cp1252Utf8(std::string_view tavut) {
+  // Most names are plain ASCII, which reads the same in both.
+  const bool ascii = std::all_of(tavut.begin(), tavut.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return std::string{tavut};
   return utf8Muotoon(tavut, [](char c) { return cp1252Merkki(static_cast<unsigned char>(c)); });
 }
 

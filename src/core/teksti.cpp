@@ -47,12 +47,19 @@ std::string tayta(int leveys, std::string_view teksti) {
   return tulos;
 }
 
+// Each cell is padded in place, counting the characters only once.
 std::string listarivi(std::initializer_list<int> alut, std::initializer_list<std::string> solut) {
   std::string teksti;
+  int merkit = 0;
   auto alku = alut.begin();
   for (const std::string& solu : solut) {
-    if (alku != alut.end()) teksti = tayta(*alku++ - 1, teksti);
+    const int leveys = alku != alut.end() ? *alku++ - 1 : 0;
+    if (merkit < leveys) {
+      teksti.append(static_cast<std::size_t>(leveys - merkit), ' ');
+      merkit = leveys;
+    }
     teksti += solu;
+    merkit += merkkeja(solu);
   }
   return teksti;
 }

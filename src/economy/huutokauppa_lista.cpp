@@ -52,9 +52,9 @@ void paivitaVarvattavat(Peli& peli) {
   if (peli.naytto.koodi != Ruutu::Huutokauppa) return;
   Listapaneeli& lista = peli.naytto.lista;
   lista.kauppalista.clear();
-  for (int16_t i = 1; i <= peli.maailma.varvattavia; ++i)
+  for (int16_t i = 1; i <= peli.maailma.varvattavia && peli.naytto.tekstit_luetaan; ++i)
     lista.kauppalista.push_back(varvattavanRivi(peli, i));
-  if (!onRivi(peli.maailma, lista.valittu_rivi)) lista.valittu_rivi = lista.kauppalista.empty() ? -1 : 0;
+  if (!onRivi(peli.maailma, lista.valittu_rivi)) lista.valittu_rivi = peli.maailma.varvattavia > 0 ? 0 : -1;
 }
 
 void paivitaTarjousnapit(Peli& peli) {

@@ -36,11 +36,15 @@ bool seuraavaVuoro(Maailma& m) {
   }
 }
 
-// A human team's turn: its auction screen, and it becomes the current player's team.
+// A human team's turn: it becomes the current player's team, and the auction screen
+// opens once, for it (the change of player draws the inn for the new team).
 void odotaPelaajaa(Peli& peli, int16_t t) {
+  if (peli.maailma.nykyjoukkue != t) {
+    peli.naytto.koodi = Ruutu::Huutokauppa;
+    return vaihdaPelaaja(peli, t);
+  }
   naytaHuutokauppa(peli);
   paivitaOtsikkorivi(peli, t);
-  if (peli.maailma.nykyjoukkue != t) vaihdaPelaaja(peli, t);
 }
 
 }  // namespace

@@ -229,6 +229,9 @@ struct Naytto {
   // The month's matches run, from their start to the month's results: every command
   // that could change a team or the turn is refused.
   bool ottelut_kaynnissa = false;
+  // Whether anybody reads the sheet's and the recruit list's texts. The simulator has
+  // no view and turns it off, so they are not built; the state behind them is kept.
+  bool tekstit_luetaan = true;
 
   Otsikkorivi otsikkorivi;
   std::string teksti;  // the commentary line of Frame2

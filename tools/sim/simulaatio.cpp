@@ -59,7 +59,9 @@ class Simulaatio {
  public:
   Simulaatio(const Luettelot& luettelot, const Simulaatioasetukset& asetukset)
       : asetukset_(asetukset), peli_(luettelot, esitys_, asetukset.siemen),
-        autopilotti_(peli_, esitys_, asetukset.pelaajia) {}
+        autopilotti_(peli_, esitys_, asetukset.pelaajia) {
+    peli_.naytto.tekstit_luetaan = false;  // nobody looks at the sheet or the lists
+  }
 
   Simulaatiotulos aja() {
     if (!aloita()) {
