@@ -29,7 +29,10 @@ TEST_F(Tarjousvuorot, IhmistenVuorotSijoituksenMukaanJokaKierroksella) {
       EXPECT_EQ(m.nykyglad, 1);
       EXPECT_EQ(m.tarjouskierros, kierros);
       EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " " + joukkue(t).nimi.trimmattu());
+      const uint64_t kirjoitettuja = peli.naytto.loki.yhteensa;
       ohita();
+      // The next bidder's inn is drawn once: one hint in the commentary log.
+      EXPECT_EQ(peli.naytto.loki.yhteensa, kirjoitettuja + 1) << kierros << " " << t;
     }
   }
   // The last to pass sees the end at the inn, its bid buttons shut, and leaves by "Pois".
