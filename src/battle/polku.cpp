@@ -84,38 +84,39 @@ struct Lahimmat {
   std::size_t lkm = 0;
 };
 
-// The arena as ten rows of seven bits, bit x of row y for the square (x, y): a
-// whole wave of the search is a few shifts.
-using Ruudut = std::array<uint8_t, areenan_korkeus>;
+// The arena as bits, eight to a row (the eighth always clear), bit 8y + x for the
+// square (x, y): rows 0..7 in `ala`, rows 8..9 in `yla`. A whole wave of the search
+// is a few shifts.
+struct Ruudut {
+  uint64_t ala = 0;
+  uint64_t yla = 0;
+};
+
+constexpr uint64_t rivien_maski = 0x7F7F7F7F7F7F7F7FULL;
+constexpr uint64_t ylarivien_maski = ((uint64_t{1} << (8 * (areenan_korkeus - 8))) - 1) & rivien_maski;
+static_assert(areenan_leveys <= 7 && areenan_korkeus > 8 && areenan_korkeus <= 16);
 
 void lisaaRuutu(Ruudut& ruudut, int x, int y) {
-  ruudut[static_cast<std::size_t>(y)] = static_cast<uint8_t>(ruudut[static_cast<std::size_t>(y)] | 1u << x);
-}
-
-bool ruudussa(const Ruudut& ruudut, int x, int y) { return (ruudut[static_cast<std::size_t>(y)] >> x & 1u) != 0; }
-
-bool tyhja(const Ruudut& ruudut) {
-  for (const uint8_t rivi : ruudut) {
-    if (rivi != 0) return false;
+  if (y < 8) {
+    ruudut.ala |= uint64_t{1} << (8 * y + x);
+  } else {
+    ruudut.yla |= uint64_t{1} << (8 * (y - 8) + x);
   }
-  return true;
 }
+
+bool ruudussa(const Ruudut& ruudut, int x, int y) {
+  return y < 8 ? (ruudut.ala >> (8 * y + x) & 1u) != 0 : (ruudut.yla >> (8 * (y - 8) + x) & 1u) != 0;
+}
+
+bool tyhja(const Ruudut& ruudut) { return ruudut.ala == 0 && ruudut.yla == 0; }
+
+Ruudut leikkaus(const Ruudut& a, const Ruudut& b) { return {a.ala & b.ala, a.yla & b.yla}; }
 
 // The squares next to any of `ruudut`, the squares themselves included.
 Ruudut naapurit(const Ruudut& ruudut) {
-  constexpr unsigned koko_rivi = (1u << areenan_leveys) - 1;
-  Ruudut vaaka{};
-  for (std::size_t y = 0; y < ruudut.size(); ++y) {
-    const unsigned rivi = ruudut[y];
-    vaaka[y] = static_cast<uint8_t>((rivi | rivi << 1 | rivi >> 1) & koko_rivi);
-  }
-  Ruudut tulos{};
-  for (std::size_t y = 0; y < ruudut.size(); ++y) {
-    const unsigned ylla = y > 0 ? vaaka[y - 1] : 0u;
-    const unsigned alla = y + 1 < ruudut.size() ? vaaka[y + 1] : 0u;
-    tulos[y] = static_cast<uint8_t>(vaaka[y] | ylla | alla);
-  }
-  return tulos;
+  const uint64_t ala = (ruudut.ala | ruudut.ala << 1 | ruudut.ala >> 1) & rivien_maski;
+  const uint64_t yla = (ruudut.yla | ruudut.yla << 1 | ruudut.yla >> 1) & rivien_maski;
+  return {ala | ala << 8 | ala >> 8 | yla << 56, (yla | yla << 8 | yla >> 8 | ala >> 56) & ylarivien_maski};
 }
 
 // Where the actor may walk: everywhere but under his standing team-mates.
@@ -126,10 +127,7 @@ Ruudut avoimet(const Maailma& m) {
     const Gladiaattori& g = j.gladiaattorit[static_cast<std::size_t>(s)];
     if (g.valittu == 1 && g.kesto_nyt > 0 && areenalla(g.paikka_x, g.paikka_y)) lisaaRuutu(esteet, g.paikka_x, g.paikka_y);
   }
-  Ruudut auki{};
-  for (std::size_t y = 0; y < auki.size(); ++y)
-    auki[y] = static_cast<uint8_t>(~esteet[y] & ((1u << areenan_leveys) - 1));
-  return auki;
+  return {~esteet.ala & rivien_maski, ~esteet.yla & ylarivien_maski};
 }
 
 // The same waves as leviaa: each wave hears of every square next to the reached
@@ -155,15 +153,10 @@ Lahimmat lahimmatViholliset(const Maailma& m) {
   Ruudut aalto = kayty;
   while (!tyhja(aalto)) {
     const Ruudut vierus = naapurit(aalto);
-    Ruudut osumat{};
-    bool osui = false;
-    for (std::size_t y = 0; y < osumat.size(); ++y) {
-      osumat[y] = static_cast<uint8_t>(vierus[y] & viholliset[y]);
-      osui = osui || osumat[y] != 0;
-      aalto[y] = static_cast<uint8_t>(vierus[y] & auki[y] & ~kayty[y]);
-      kayty[y] = static_cast<uint8_t>(kayty[y] | aalto[y]);
-    }
-    if (!osui) continue;
+    const Ruudut osumat = leikkaus(vierus, viholliset);
+    aalto = {vierus.ala & auki.ala & ~kayty.ala, vierus.yla & auki.yla & ~kayty.yla};
+    kayty = {kayty.ala | aalto.ala, kayty.yla | aalto.yla};
+    if (tyhja(osumat)) continue;
     for (int16_t s = 1; s <= v.lkm; ++s) {
       const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
       if (etsitty(e) && ruudussa(osumat, e.paikka_x, e.paikka_y)) tulos.glad[tulos.lkm++] = s;
