@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+
 #include "lahitaistelu_kehys.h"
 
 namespace ulvera {
@@ -34,6 +37,35 @@ TEST_F(Polku, EtaisyysKahdeksaanSuuntaan) {
     aseta(oma, 1, t.ax, t.ay);
     aseta(kone, 1, t.vx, t.vy);
     EXPECT_EQ(matka(1), t.matka);
+  }
+}
+
+// Reaching an enemy across the arena's corners and edges, walled in by the three
+// team-mates or let out between them.
+TEST_F(Polku, VihollinenTavoitettavissaReunoillaJaKulmissa) {
+  struct Tapaus {
+    std::pair<int, int> toimija;
+    std::array<std::pair<int, int>, 3> omat;
+    std::pair<int, int> vihollinen;
+    bool tavoitettavissa;
+  };
+  const Tapaus tapaukset[] = {
+      {{0, 9}, {{{0, 8}, {1, 8}, {1, 9}}}, {6, 9}, false},
+      {{6, 0}, {{{5, 0}, {5, 1}, {6, 1}}}, {0, 1}, false},
+      {{6, 9}, {{{5, 8}, {6, 8}, {5, 9}}}, {0, 0}, false},
+      {{6, 7}, {{{5, 6}, {6, 6}, {5, 7}}}, {0, 9}, true},
+      {{6, 8}, {{{5, 7}, {6, 7}, {5, 8}}}, {0, 0}, true},
+      {{3, 7}, {{{2, 6}, {3, 6}, {4, 6}}}, {4, 8}, true},
+  };
+  for (const auto& t : tapaukset) {
+    SCOPED_TRACE(testing::Message() << t.toimija.first << "," << t.toimija.second);
+    aseta(oma, 1, t.toimija.first, t.toimija.second);
+    for (int16_t s = 2; s <= 4; ++s) {
+      const auto [x, y] = t.omat[static_cast<std::size_t>(s - 2)];
+      aseta(oma, s, x, y);
+    }
+    aseta(kone, 1, t.vihollinen.first, t.vihollinen.second);
+    EXPECT_EQ(vihollinenTavoitettavissa(peli.maailma), t.tavoitettavissa);
   }
 }
 
