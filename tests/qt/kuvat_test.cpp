@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "ui/qt/kuvat.h"
+#include "ui/qt/kuvavarasto.h"
 
 using namespace ulvera::qt;
 
@@ -55,6 +56,31 @@ class Kuvat : public QObject {
     const QPixmap kuva = piirra(rotukuva(0), {32, 32}, 2.0);
     QCOMPARE(kuva.size(), QSize(64, 64));
     QCOMPARE(kuva.deviceIndependentSize(), QSizeF(32, 32));
+  }
+
+  // A store renders a picture once per size and ratio and hands out that same
+  // pixmap again; each size and ratio is its own picture, as sharp as a fresh one.
+  void varastoPiirtaaKerranKokoaJaSuhdettaKohden() {
+    Kuvavarasto varasto;
+    const QPixmap ensin = varasto.kuva(rotukuva(3), {32, 32}, 1.0);
+    QCOMPARE(varasto.kuva(rotukuva(3), {32, 32}, 1.0).cacheKey(), ensin.cacheKey());
+    QCOMPARE(ensin.toImage(), piirra(rotukuva(3), {32, 32}).toImage());
+    const QPixmap tarkka = varasto.kuva(rotukuva(3), {32, 32}, 2.0);
+    QCOMPARE(tarkka.size(), QSize(64, 64));
+    QCOMPARE(tarkka.toImage(), piirra(rotukuva(3), {32, 32}, 2.0).toImage());
+    QCOMPARE(varasto.kuva(rotukuva(3), {40, 40}, 1.0).size(), QSize(40, 40));
+    QVERIFY(varasto.kuva(rotukuva(4), {32, 32}, 1.0).toImage() != ensin.toImage());
+  }
+
+  // A full store lets the oldest picture go and renders it again when asked.
+  void taysiVarastoPiirtaaUudelleen() {
+    Kuvavarasto varasto(6);  // room for one 32 x 32 picture (4 kB), not two
+    const QImage ensimmainen = varasto.kuva(rotukuva(0), {32, 32}, 1.0).toImage();
+    const QImage toinen = varasto.kuva(rotukuva(1), {32, 32}, 1.0).toImage();
+    QCOMPARE(varasto.kuva(rotukuva(0), {32, 32}, 1.0).toImage(), ensimmainen);
+    QCOMPARE(varasto.kuva(rotukuva(1), {32, 32}, 1.0).toImage(), toinen);
+    // Larger than the whole store: rendered every time, and still right.
+    QCOMPARE(varasto.kuva(areenakuva(0), {100, 100}, 1.0).toImage(), piirra(areenakuva(0), {100, 100}).toImage());
   }
 
   void tekijatLuetellaan() {

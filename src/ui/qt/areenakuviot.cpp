@@ -3,12 +3,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
 
 #include "ui/joukkuevarit.h"
-#include "ui/qt/kuvat.h"
 
 namespace ulvera::qt {
 namespace {
@@ -52,19 +50,6 @@ qreal luminanssi(const QColor& vari) {
 }
 
 }  // namespace
-
-QPixmap valmisKuva(const QString& polku, QSize koko, qreal pikselisuhde) {
-  const QString avain = QStringLiteral("ulvera:%1:%2x%3@%4")
-                            .arg(polku)
-                            .arg(koko.width())
-                            .arg(koko.height())
-                            .arg(pikselisuhde);
-  QPixmap kuva;
-  if (QPixmapCache::find(avain, &kuva)) return kuva;
-  kuva = piirra(polku, koko, pikselisuhde);
-  QPixmapCache::insert(avain, kuva);
-  return kuva;
-}
 
 QColor qvari(Vari vari) { return QColor(vari.r, vari.g, vari.b); }
 

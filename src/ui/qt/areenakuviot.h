@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes the arena draws around its figures, shared with the command panel: the
-// side's coloured base under a portrait, the endurance bar's colours, the side marker
-// beside a team's name, and the pictures rendered once per size.
+// side's coloured base under a portrait, the endurance bar's colours and the side marker
+// beside a team's name.
 
 #include <QColor>
 #include <QPixmap>
@@ -14,10 +14,6 @@
 class QPainter;
 
 namespace ulvera::qt {
-
-// A picture rendered sharp for `koko` logical pixels, from a cache: an SVG is parsed
-// once per picture, size and pixel ratio, never again while painting.
-QPixmap valmisKuva(const QString& polku, QSize koko, qreal pikselisuhde);
 
 QColor qvari(Vari vari);
 

@@ -27,10 +27,14 @@ QString tyhjaPaikkakuva() { return QStringLiteral(":/kuvat/sekakuvat/0.svg"); }
 QString ikonikuva() { return QStringLiteral(":/kuvat/ikoni.svg"); }
 
 QPixmap piirra(const QString& polku, QSize koko, qreal pikselisuhde) {
+  QSvgRenderer piirtaja(polku);
+  return piirra(piirtaja, koko, pikselisuhde);
+}
+
+QPixmap piirra(QSvgRenderer& piirtaja, QSize koko, qreal pikselisuhde) {
   QPixmap kuva(koko * pikselisuhde);
   kuva.setDevicePixelRatio(pikselisuhde);
   kuva.fill(Qt::transparent);
-  QSvgRenderer piirtaja(polku);
   QPainter maalari(&kuva);
   piirtaja.render(&maalari, QRectF(QPointF(0, 0), QSizeF(koko)));
   return kuva;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class QSvgRenderer;
+
 namespace ulvera::qt {
 
 // Makes the compiled pictures available; call once before any window is made.
@@ -19,8 +21,10 @@ QString areenakuva(int16_t areena);      // arena background 0..4
 QString tyhjaPaikkakuva();               // an empty formation place
 QString ikonikuva();
 
-// The picture rendered sharp for a place of `koko` logical pixels.
+// The picture rendered sharp for a place of `koko` logical pixels. The first form
+// parses the SVG on every call: a view that paints keeps a Kuvavarasto instead.
 QPixmap piirra(const QString& polku, QSize koko, qreal pikselisuhde = 1.0);
+QPixmap piirra(QSvgRenderer& piirtaja, QSize koko, qreal pikselisuhde);
 
 // The credits of the icons, one line each.
 QString kuvienTekijat();

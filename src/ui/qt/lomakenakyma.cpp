@@ -39,7 +39,7 @@ QLabel* otsikko(const QString& teksti, QWidget* isa) {
 
 }  // namespace
 
-Muotokuva::Muotokuva(QWidget* isa) : QWidget(isa) {
+Muotokuva::Muotokuva(Kuvavarasto& kuvat, QWidget* isa) : QWidget(isa), kuvat_(kuvat) {
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   // Tab only: a click shows the gladiator without taking the focus from the panel.
@@ -57,8 +57,8 @@ void Muotokuva::paintEvent(QPaintEvent*) {
   const int sivu = std::min(width(), height());
   const QRect alue((width() - sivu) / 2, (height() - sivu) / 2, sivu, sivu);
   maalari.fillRect(alue, varit::lomake);
-  maalari.drawPixmap(alue.adjusted(2, 2, -2, -2),
-                     piirra(rotukuva(malli_.rotu), alue.adjusted(2, 2, -2, -2).size(), devicePixelRatioF()));
+  const QRect kuva = alue.adjusted(2, 2, -2, -2);
+  maalari.drawPixmap(kuva, kuvat_.kuva(rotukuva(malli_.rotu), kuva.size(), devicePixelRatioF()));
   maalari.setRenderHint(QPainter::Antialiasing);
   if (malli_.ruksi) {
     maalari.setPen(QPen(Qt::red, 2.5));
@@ -106,7 +106,7 @@ LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushB
   auto* kuvarivi = new QHBoxLayout;
   kuvarivi->setSpacing(2);
   for (int i = 1; i <= 9; ++i) {
-    auto* kuva = new Muotokuva(this);
+    auto* kuva = new Muotokuva(kuvat_, this);
     kuva->setObjectName(QStringLiteral("hkuvat_%1").arg(i));
     connect(kuva, &Muotokuva::klikattu, this, [this, i] { emit hkuva(i); });
     hkuvat_[static_cast<std::size_t>(i)] = kuva;

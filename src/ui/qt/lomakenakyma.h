@@ -8,6 +8,7 @@
 #include <map>
 
 #include "ui/naytto.h"
+#include "ui/qt/kuvavarasto.h"
 
 class QLabel;
 class QPushButton;
@@ -19,7 +20,8 @@ namespace ulvera::qt {
 class Muotokuva : public QWidget {
   Q_OBJECT
  public:
-  explicit Muotokuva(QWidget* isa);
+  // The pictures come from the sheet's store.
+  Muotokuva(Kuvavarasto& kuvat, QWidget* isa);
   void nayta(const ulvera::Muotokuva& malli);
   QSize sizeHint() const override { return {34, 34}; }
   QSize minimumSizeHint() const override { return {26, 26}; }
@@ -33,6 +35,7 @@ class Muotokuva : public QWidget {
   void keyPressEvent(QKeyEvent* tapahtuma) override;
 
  private:
+  Kuvavarasto& kuvat_;
   ulvera::Muotokuva malli_;
 };
 
@@ -57,6 +60,7 @@ class LomakeNakyma : public QWidget {
   std::array<QPushButton*, 4> loitsunamiskat_{};
   std::array<QLabel*, 3> loitsu_labelit_{};
   QPushButton* vaikuttavat_;
+  Kuvavarasto kuvat_;  // the portraits'
 };
 
 }  // namespace ulvera::qt

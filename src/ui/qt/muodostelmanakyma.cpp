@@ -36,7 +36,8 @@ QLabel* teksti(QWidget* isa, const QString& nimi) {
 
 }  // namespace
 
-Muodostelmaruutu::Muodostelmaruutu(int tunniste, QWidget* isa) : QWidget(isa), tunniste_(tunniste) {
+Muodostelmaruutu::Muodostelmaruutu(int tunniste, Kuvavarasto& kuvat, QWidget* isa)
+    : QWidget(isa), tunniste_(tunniste), kuvat_(kuvat) {
   setAcceptDrops(true);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setFixedSize(56, 56);
@@ -90,7 +91,8 @@ void Muodostelmaruutu::paintEvent(QPaintEvent*) {
   // Those already on a place are dimmed on the bench, so the ones still free stand out.
   const qreal himmennys = malli_.sijoitettu > 0 ? 0.35 : 0.5;
   maalari.setOpacity(malli_.tyhja || (malli_.kaytossa && malli_.sijoitettu == 0) || malli_.ruksi ? 1.0 : himmennys);
-  maalari.drawPixmap(alue.adjusted(3, 3, -3, -3), piirra(kuva, alue.adjusted(3, 3, -3, -3).size(), devicePixelRatioF()));
+  const QRect kuvanAlue = alue.adjusted(3, 3, -3, -3);
+  maalari.drawPixmap(kuvanAlue, kuvat_.kuva(kuva, kuvanAlue.size(), devicePixelRatioF()));
   maalari.setOpacity(1.0);
   if (malli_.ruksi) {
     maalari.setPen(QPen(Qt::red, 3));
@@ -132,7 +134,7 @@ void Muodostelmaruutu::mouseMoveEvent(QMouseEvent* tapahtuma) {
   tiedot->setData(tunnisteMime, QByteArray::number(tunniste_));
   auto* raahaus = new QDrag(this);
   raahaus->setMimeData(tiedot);
-  raahaus->setPixmap(piirra(rotukuva(malli_.rotu), {40, 40}, devicePixelRatioF()));
+  raahaus->setPixmap(kuvat_.kuva(rotukuva(malli_.rotu), {40, 40}, devicePixelRatioF()));
   raahaus->setHotSpot({20, 20});
   raahaus->exec(Qt::MoveAction);
 }
@@ -164,7 +166,7 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa)
   auto* paikat = new QGridLayout;
   paikat->setSpacing(8);
   for (int k = 0; k < 6; ++k) {
-    auto* ruutu = new Muodostelmaruutu(ensimmainen_paikka + k, this);
+    auto* ruutu = new Muodostelmaruutu(ensimmainen_paikka + k, kuvat_, this);
     ruutu->setObjectName(QStringLiteral("muoto_%1").arg(k));
     connect(ruutu, &Muodostelmaruutu::pudotettu, this, [this](int kohde, int lahde) {
       emit paikalle(kohde - ensimmainen_paikka + 1, lahde);
@@ -183,7 +185,7 @@ MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa)
   penkki->setContentsMargins(0, 0, 0, 0);
   penkki->setSpacing(4);
   for (int i = 0; i < 9; ++i) {
-    auto* ruutu = new Muodostelmaruutu(i + 1, penkki_);
+    auto* ruutu = new Muodostelmaruutu(i + 1, kuvat_, penkki_);
     ruutu->setObjectName(QStringLiteral("muotit_%1").arg(i));
     connect(ruutu, &Muodostelmaruutu::pudotettu, this, [this](int, int lahde) { emit penkille(lahde); });
     connect(ruutu, &Muodostelmaruutu::napsautettu, this, &MuodostelmaNakyma::penkkiaNapsautettu);

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "ui/naytto.h"
+#include "ui/qt/kuvavarasto.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +22,8 @@ namespace ulvera::qt {
 class Muodostelmaruutu : public QWidget {
   Q_OBJECT
  public:
-  Muodostelmaruutu(int tunniste, QWidget* isa);
+  // The pictures come from the panel's store.
+  Muodostelmaruutu(int tunniste, Kuvavarasto& kuvat, QWidget* isa);
   // nostettu: a gladiator of the panel waits for a click on a place.
   void nayta(const Muodostelmakuva& malli, bool nostettu);
   QSize sizeHint() const override { return {56, 56}; }
@@ -44,6 +46,7 @@ class Muodostelmaruutu : public QWidget {
   void piirraMerkki(QPainter& maalari, const QRect& alue) const;
 
   int tunniste_;
+  Kuvavarasto& kuvat_;
   Muodostelmakuva malli_;
   bool nostettu_ = false;
   QPoint painettu_;
@@ -76,6 +79,7 @@ class MuodostelmaNakyma : public QFrame {
   std::array<QLabel*, 4> osalabel_{};
   QWidget* penkki_;
   QLabel* ohje_;
+  Kuvavarasto kuvat_;  // the places' and the bench's
 };
 
 }  // namespace ulvera::qt

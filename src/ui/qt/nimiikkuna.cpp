@@ -9,27 +9,57 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 #include "core/ohjelma.h"
 #include "ui/komennot.h"
 #include "ui/naytto.h"
+#include "ui/qt/kuvamuisti.h"
+#include "ui/qt/kuvat.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
 
-Kuvapinta::Kuvapinta(const QString& polku, QSize luonnollinen, QWidget* isa)
-    : QWidget(isa), polku_(polku), luonnollinen_(luonnollinen) {
+Kuvapinta::Kuvapinta(const QString& polku, QSize luonnollinen, QWidget* isa, const QString& muistitiedosto)
+    : QWidget(isa), polku_(polku), luonnollinen_(luonnollinen), muisti_(muistitiedosto) {
   setMinimumSize(luonnollinen / 3);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+Kuvapinta::~Kuvapinta() = default;
+
 void Kuvapinta::paintEvent(QPaintEvent*) {
+  const QSize koko = luonnollinen_.scaled(size(), Qt::KeepAspectRatio);
+  const qreal suhde = devicePixelRatioF();
+  // Kept apart from the pixmap's own size, which a fractional ratio rounds.
+  if (koko != koko_ || suhde != suhde_) {
+    kuva_ = valmista(koko, suhde);
+    koko_ = koko;
+    suhde_ = suhde;
+  }
+  if (kuva_.isNull()) return;
   QPainter maalari(this);
-  QSvgRenderer kuva(polku_);
-  if (!kuva.isValid()) return;
-  QSize koko = luonnollinen_.scaled(size(), Qt::KeepAspectRatio);
-  const QRect alue(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), koko);
-  kuva.render(&maalari, alue);
+  maalari.drawPixmap(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), kuva_);
+}
+
+// Only the first picture goes through the cache file: that is the size every start
+// opens at, while a resize would only write files nobody reads.
+QPixmap Kuvapinta::valmista(QSize koko, qreal suhde) {
+  const QString tiedosto = std::exchange(muisti_, QString{});
+  if (tiedosto.isEmpty()) return piirra(piirtaja(), koko, suhde);
+  QFile svg(polku_);
+  if (!svg.open(QIODevice::ReadOnly)) return {};
+  const QByteArray avain = kuvanAvain(svg.readAll(), koko, suhde);
+  if (std::optional<QImage> kuva = lueMuistista(tiedosto, avain, suhde)) return QPixmap::fromImage(std::move(*kuva));
+  QPixmap kuva = piirra(piirtaja(), koko, suhde);
+  tallennaMuistiin(tiedosto, avain, kuva.toImage());
+  return kuva;
+}
+
+QSvgRenderer& Kuvapinta::piirtaja() {
+  if (!piirtaja_) piirtaja_ = std::make_unique<QSvgRenderer>(polku_);
+  return *piirtaja_;
 }
 
 NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
@@ -38,9 +68,11 @@ NimiIkkuna::NimiIkkuna(QWidget* isa) : QWidget(isa) {
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
   asetaTausta(this, QColor(24, 16, 40), Qt::white);
 
-  auto* picture1 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/vasen.svg"), {293, 502}, this);
+  auto* picture1 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/vasen.svg"), {293, 502}, this,
+                                 muistitiedosto(QStringLiteral("otsikko-vasen.kuva")));
   picture1->setObjectName(QStringLiteral("Picture1"));
-  auto* picture2 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/oikea.svg"), {251, 513}, this);
+  auto* picture2 = new Kuvapinta(QStringLiteral(":/kuvat/otsikko/oikea.svg"), {251, 513}, this,
+                                 muistitiedosto(QStringLiteral("otsikko-oikea.kuva")));
   picture2->setObjectName(QStringLiteral("Picture2"));
 
   auto* label1 = new QLabel(qs(ohjelmanOtsikko()), this);

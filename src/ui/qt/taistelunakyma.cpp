@@ -355,7 +355,7 @@ void Areena::piirraHahmo(QPainter& maalari, int f) const {
                     puolen);
   const QRect kuva = muotokuvaRuudussa(alue).toAlignedRect();
   maalari.setOpacity(se.makaa ? 0.45 : 1.0);
-  maalari.drawPixmap(kuva, valmisKuva(rotukuva(se.rotu), kuva.size(), suhde));
+  maalari.drawPixmap(kuva, kuvat_.kuva(rotukuva(se.rotu), kuva.size(), suhde));
   maalari.setOpacity(1.0);
 
   const qreal t = aika();
@@ -403,7 +403,7 @@ void Areena::piirraHahmo(QPainter& maalari, int f) const {
     const QString polku = ef.sarja == Efektikuva::Sarja::Loitsuef ? loitsukuva(ef.kuva) : efektikuva(ef.kuva);
     const QRect paalla =
         paikka.adjusted(paikka.width() / 6, paikka.height() / 6, -paikka.width() / 6, -paikka.height() / 6).toAlignedRect();
-    maalari.drawPixmap(paalla, valmisKuva(polku, paalla.size(), suhde));
+    maalari.drawPixmap(paalla, kuvat_.kuva(polku, paalla.size(), suhde));
   }
 }
 
@@ -466,7 +466,7 @@ void Areena::paintEvent(QPaintEvent*) {
   maalari.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRect alue = ruudukko();
   const qreal suhde = devicePixelRatioF();
-  maalari.drawPixmap(alue, valmisKuva(areenakuva(malli_.tausta), alue.size(), suhde));
+  maalari.drawPixmap(alue, kuvat_.kuva(areenakuva(malli_.tausta), alue.size(), suhde));
   maalari.setPen(QPen(QColor(255, 255, 255, 60), 1));
   for (int x = 0; x <= areenan_leveys; ++x) maalari.drawLine(ruutu(x, 0).topLeft(), ruutu(x, areenan_korkeus).topLeft());
   for (int y = 0; y <= areenan_korkeus; ++y) maalari.drawLine(ruutu(0, y).topLeft(), ruutu(areenan_leveys, y).topLeft());

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "ui/naytto.h"
+#include "ui/qt/kuvavarasto.h"
 #include "ui/qt/liike.h"
 
 class QCheckBox;
@@ -81,6 +82,7 @@ class Areena : public QWidget {
   std::array<uint32_t, taistelupaikkoja> nahdyt_{};   // showings of ef(f) already timed
   std::array<bool, taistelupaikkoja> piilotettu_{};  // ef(f) hidden by its timer
   std::array<QTimer*, taistelupaikkoja> ajastimet_{};
+  mutable Kuvavarasto kuvat_;  // painting fills it
 };
 
 // fcommands: the two teams in their sides' colours, OK, shooting, the quick round,
