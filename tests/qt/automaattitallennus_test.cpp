@@ -30,7 +30,7 @@ namespace {
 
 QPushButton* nappi(QWidget* ikkuna, const QString& nimi) { return ikkuna->findChild<QPushButton*>(nimi); }
 
-QString otsikkorivi(const Sovellus& sovellus, int i) {
+QString otsikkorivi(Sovellus& sovellus, int i) {
   return sovellus.paaIkkuna()->findChild<QLabel*>(QStringLiteral("Otsikkorivi_%1").arg(i))->text();
 }
 

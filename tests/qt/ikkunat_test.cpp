@@ -115,6 +115,16 @@ class Ikkunat : public QObject {
     QVERIFY(!sovellus_->paaIkkuna()->isVisible());
   }
 
+  // The title window opens alone: the main window is built when the game first needs
+  // it, and a new game given up on the way never does.
+  void paaikkunaRakennetaanVastaTarvittaessa() {
+    QVERIFY(!sovellus_->paaIkkunaRakennettu());
+    vastaaModaaleihin({paina(QMessageBox::Ok), [](QWidget* modaali) { qobject_cast<QDialog*>(modaali)->reject(); }});
+    klikkaa(sovellus_->nimiIkkuna(), QStringLiteral("Command2_0"));
+    QVERIFY(sovellus_->nimiIkkuna()->isVisible());
+    QVERIFY(!sovellus_->paaIkkunaRakennettu());
+  }
+
   void nimiIkkunanNapit() {
     const QStringList tekstit = {QStringLiteral("Aloita uusi peli"), QStringLiteral("Avaa talletettu peli"),
                                  QStringLiteral("Poistu pelistä")};

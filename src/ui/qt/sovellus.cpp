@@ -39,24 +39,31 @@ Sovellus::Sovellus(uint32_t siemen)
     : luettelot_(rakennaLuettelot()),
       esitys_([this] { paivita(); }),
       peli_(luettelot_, esitys_, siemen),
-      paa_(std::make_unique<PaaIkkuna>()),
       nimi_(std::make_unique<NimiIkkuna>()) {
   lataaKuvat();
   QApplication::setWindowIcon(QIcon(ikonikuva()));
-  esitys_.asetaIsanta(paa_.get());
   esitys_.asetaNimiIkkuna(nimi_.get());
   const QString kansio = automaattikansio();
   peli_.automaattikansio = kansio.toStdString();
   esitys_.asetaAutomaattikansio(kansio);
-  kytke();
+  connect(nimi_.get(), &NimiIkkuna::nappi, this, [this](int i) {
+    suorita([i](Peli& p) { nimiIkkunanNappi(p, static_cast<NimiIkkunanNappi>(i)); });
+  });
 }
 
 Sovellus::~Sovellus() = default;
 
-void Sovellus::kytke() {
-  connect(nimi_.get(), &NimiIkkuna::nappi, this, [this](int i) {
-    suorita([i](Peli& p) { nimiIkkunanNappi(p, static_cast<NimiIkkunanNappi>(i)); });
-  });
+PaaIkkuna* Sovellus::paaIkkuna() {
+  if (!paa_) {
+    paa_ = std::make_unique<PaaIkkuna>();
+    esitys_.asetaIsanta(paa_.get());
+    kytkePaaIkkuna();
+    paa_->paivita(peli_.naytto);  // a new window shows the model as it stands
+  }
+  return paa_.get();
+}
+
+void Sovellus::kytkePaaIkkuna() {
   connect(paa_.get(), &PaaIkkuna::komento, this,
           [this](Komento k) { suorita([k](Peli& p) { valikkokomento(p, k); }); });
   connect(paa_->kaupunki(), &KaupunkiNakyma::nappi, this,
@@ -129,15 +136,20 @@ void Sovellus::paivita() {
     if (!lopetettu_) {
       lopetettu_ = true;
       nimi_->hide();
-      paa_->hide();
+      if (paa_) paa_->hide();
       emit lopetus();
     }
     return;
   }
   if (naytto.paneeli == Paneeli::Areena) paivitaHahmotiedot(peli_);
-  paa_->paivita(naytto);
-  nimi_->paivita(naytto);
   const bool paaNakyviin = naytto.ikkuna == Ikkuna::Paa;
+  // A main window not yet needed stays unbuilt; a new one draws the model itself.
+  if (paa_) {
+    paa_->paivita(naytto);
+  } else if (paaNakyviin) {
+    paaIkkuna();
+  }
+  nimi_->paivita(naytto);
   if (paaNakyviin && !paa_->isVisible()) {
     // The main window takes the title window's place.
     paa_->move(nimi_->pos());
@@ -145,7 +157,7 @@ void Sovellus::paivita() {
     nimi_->hide();
   } else if (!paaNakyviin && !nimi_->isVisible()) {
     nimi_->show();
-    paa_->hide();
+    if (paa_) paa_->hide();
   }
 }
 

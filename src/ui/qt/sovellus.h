@@ -33,14 +33,17 @@ class Sovellus : public QObject {
 
   Peli& peli() { return peli_; }
   NimiIkkuna* nimiIkkuna() const { return nimi_.get(); }
-  PaaIkkuna* paaIkkuna() const { return paa_.get(); }
+  // The main window, built when it is first needed: the title window shows alone
+  // at start, so the program starts as fast as one window can.
+  PaaIkkuna* paaIkkuna();
+  bool paaIkkunaRakennettu() const { return paa_ != nullptr; }
 
  signals:
   // The player ended the program.
   void lopetus();
 
  private:
-  void kytke();
+  void kytkePaaIkkuna();
 
   Luettelot luettelot_;
   QtEsitys esitys_;
