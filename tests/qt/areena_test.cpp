@@ -74,8 +74,8 @@ Areenamalli malli() {
   return m;
 }
 
-std::unique_ptr<Areena> areena() {
-  auto a = std::make_unique<Areena>(nullptr);
+std::unique_ptr<Areena> areena(ulvera::qt::Kuvavarasto& kuvat) {
+  auto a = std::make_unique<Areena>(kuvat, nullptr);
   a->resize(ulvera::areenan_leveys * sivu + 16, ulvera::areenan_korkeus * sivu + 16);
   a->show();
   return a;
@@ -102,7 +102,7 @@ class AreenaTesti : public QObject {
   void animaatiotOvatTesteissaPoissa() {
     QVERIFY(ulvera::qt::animaatiotEstetty());
     QVERIFY(!ulvera::qt::animaatiotPaalla());
-    const auto a = areena();
+    const auto a = areena(kuvat_);
     QVERIFY(!a->animaatiot());
   }
 
@@ -124,7 +124,7 @@ class AreenaTesti : public QObject {
     QFETCH(bool, kielekkeet);
     QFETCH(double, osuus);
     QFETCH(QColor, palkinVari);
-    const auto a = areena();
+    const auto a = areena(kuvat_);
     a->nayta(malli(), false);
     const QImage kuva = a->grab().toImage();
     QCOMPARE(kuva.devicePixelRatio(), 1.0);
@@ -160,7 +160,7 @@ class AreenaTesti : public QObject {
   }
 
   void puolienVaritEroavat() {
-    const auto a = areena();
+    const auto a = areena(kuvat_);
     a->nayta(malli(), false);
     const QImage kuva = a->grab().toImage();
     if (const QString kansio = qEnvironmentVariable("ULVERA_KUVAKANSIO"); !kansio.isEmpty()) {
@@ -175,7 +175,7 @@ class AreenaTesti : public QObject {
   }
 
   void tyokaluvihjeKertooHahmon() {
-    const auto a = areena();
+    const auto a = areena(kuvat_);
     a->nayta(malli(), false);
     const QString vihje = a->tyokaluvihje(6);
     for (const char* osa : {"Cecilia", "Joukkue", "Sudet", "Rotu", "Ihminen", "Kesto", "9 / 12", "Kunto",
@@ -232,7 +232,7 @@ class AreenaTesti : public QObject {
   }
 
   void uusiKuvaViimeisteleeAnimaation() {
-    const auto a = areena();
+    const auto a = areena(kuvat_);
     a->asetaAnimaatiot(true);
     QVERIFY(QTest::qWaitForWindowExposed(a.get()));
     const Areenamalli ennen = malli();
@@ -343,6 +343,9 @@ class AreenaTesti : public QObject {
     loppuun->click();
     QVERIFY(peli.maailma.taistelu.voittaja != 0);
   }
+
+ private:
+  ulvera::qt::Kuvavarasto kuvat_;  // the pictures of the arenas made alone
 };
 
 QTEST_MAIN(AreenaTesti)

@@ -196,7 +196,8 @@ class PysyvatKirjaimet : public QObject {
            ulvera::fosaNappi(p, 1);
          }},
     };
-    ulvera::qt::MuodostelmaNakyma fosa(nullptr);
+    ulvera::qt::Kuvavarasto kuvat;
+    ulvera::qt::MuodostelmaNakyma fosa(kuvat, nullptr);
     kayLapi(fosa, QString(), tapaukset,
             [](ulvera::qt::MuodostelmaNakyma& n, const ulvera::Naytto& malli) { n.nayta(malli.muodostelma); }, 5);
   }

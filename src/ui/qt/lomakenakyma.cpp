@@ -98,7 +98,8 @@ QLabel* LomakeNakyma::cotsikko(int indeksi) {
   return label;
 }
 
-LomakeNakyma::LomakeNakyma(QWidget* isa) : QWidget(isa), vaikuttavat_(new QPushButton(this)) {
+LomakeNakyma::LomakeNakyma(Kuvavarasto& kuvat, QWidget* isa)
+    : QWidget(isa), vaikuttavat_(new QPushButton(this)), kuvat_(kuvat) {
   auto* asettelu = new QVBoxLayout(this);
   asettelu->setContentsMargins(6, 6, 6, 6);
   asettelu->setSpacing(4);

@@ -20,7 +20,6 @@ namespace ulvera::qt {
 class Muotokuva : public QWidget {
   Q_OBJECT
  public:
-  // The pictures come from the sheet's store.
   Muotokuva(Kuvavarasto& kuvat, QWidget* isa);
   void nayta(const ulvera::Muotokuva& malli);
   QSize sizeHint() const override { return {34, 34}; }
@@ -42,7 +41,8 @@ class Muotokuva : public QWidget {
 class LomakeNakyma : public QWidget {
   Q_OBJECT
  public:
-  explicit LomakeNakyma(QWidget* isa);
+  // The portraits come from `kuvat`, which the main window shares among its panels.
+  LomakeNakyma(Kuvavarasto& kuvat, QWidget* isa);
   void nayta(const Lomakemalli& malli);
 
  signals:
@@ -60,7 +60,7 @@ class LomakeNakyma : public QWidget {
   std::array<QPushButton*, 4> loitsunamiskat_{};
   std::array<QLabel*, 3> loitsu_labelit_{};
   QPushButton* vaikuttavat_;
-  Kuvavarasto kuvat_;  // the portraits'
+  Kuvavarasto& kuvat_;
 };
 
 }  // namespace ulvera::qt

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/qt/tyyli.h"
 #include "ui/valikko.h"
 
 namespace ulvera::qt {
@@ -159,7 +160,7 @@ void merkitseMuistikirjaimet(std::span<QPushButton* const> napit, const QString&
   for (QPushButton* nappi : napit) {
     if (nappi->isHidden()) continue;
     naytetyt.push_back(nappi);
-    tekstit << nappi->text();
+    tekstit << mallinTeksti(nappi);
   }
   const QStringList merkityt = muistikirjaimin(tekstit, varatut);
   for (std::size_t i = 0; i < naytetyt.size(); ++i) naytetyt[i]->setText(merkityt[static_cast<qsizetype>(i)]);
@@ -183,7 +184,7 @@ void merkitsePysyvin(std::span<QPushButton* const> napit, QStringView kirjaimet)
   for (std::size_t i = 0; i < napit.size(); ++i) {
     const auto n = static_cast<qsizetype>(i);
     const QChar kirjain = n < kirjaimet.size() ? kirjaimet[n] : QChar(QLatin1Char(' '));
-    napit[i]->setText(merkitseKirjain(napit[i]->text(), kirjain));
+    napit[i]->setText(merkitseKirjain(mallinTeksti(napit[i]), kirjain));
   }
 }
 

@@ -24,15 +24,17 @@ QStringList muistikirjaimin(const QStringList& tekstit, const QString& varatut =
 // The letters that Alt opens the menu bar's menus with; panels leave them to the menus.
 QString valikkopalkinKirjaimet();
 
-// The buttons' captions, as the model set them, get their letters; hidden buttons
-// take none, so a letter is free for a button that is shown.
+// The buttons' captions, as the model set them (mallinTeksti), get their letters;
+// hidden buttons take none, so a letter is free for a button that is shown. A
+// caption already marked the same way is left as it is.
 void merkitseMuistikirjaimet(std::span<QPushButton* const> napit, const QString& varatut);
 
 // The caption with the given letter marked: where a word starts with it, else where it
 // first stands. A caption without the letter stays unmarked.
 QString merkitseKirjain(const QString& teksti, QChar kirjain);
 
-// Letters that stay: button i keeps letter kirjaimet[i] (a blank for none) whatever
+// Letters that stay: button i keeps letter kirjaimet[i] (a blank for none) in the
+// caption the model set (mallinTeksti), whatever
 // its caption says this month or what else is shown, so a player's Alt+letter
 // always presses the same command. Each panel picks its letters from every caption
 // its buttons can carry, clear of the menu bar's.

@@ -14,6 +14,7 @@
 
 #include "ui/qt/kuvat.h"
 #include "ui/qt/muistikirjaimet.h"
+#include "ui/qt/rivittyva.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -28,9 +29,8 @@ const QColor ohjevari{255, 236, 170};
 constexpr QStringView kirjaimet = u"snhml";
 
 QLabel* teksti(QWidget* isa, const QString& nimi) {
-  auto* label = new QLabel(isa);
+  auto* label = new Rivittyva(isa);
   label->setObjectName(nimi);
-  label->setWordWrap(true);
   return label;
 }
 
@@ -151,8 +151,12 @@ void Muodostelmaruutu::dropEvent(QDropEvent* tapahtuma) {
   emit pudotettu(tunniste_, lahde);
 }
 
-MuodostelmaNakyma::MuodostelmaNakyma(QWidget* isa)
-    : QFrame(isa), command1_(new QPushButton(this)), penkki_(new QWidget(this)), ohje_(teksti(this, QStringLiteral("ohje"))) {
+MuodostelmaNakyma::MuodostelmaNakyma(Kuvavarasto& kuvat, QWidget* isa)
+    : QFrame(isa),
+      command1_(new QPushButton(this)),
+      penkki_(new QWidget(this)),
+      ohje_(teksti(this, QStringLiteral("ohje"))),
+      kuvat_(kuvat) {
   setObjectName(QStringLiteral("fosa"));
   asetaTausta(this, varit::muodostelma, Qt::white);
   for (int i = 0; i < 4; ++i) osalabel_[static_cast<std::size_t>(i)] = teksti(this, QStringLiteral("osalabel_%1").arg(i));

@@ -22,7 +22,6 @@ namespace ulvera::qt {
 class Muodostelmaruutu : public QWidget {
   Q_OBJECT
  public:
-  // The pictures come from the panel's store.
   Muodostelmaruutu(int tunniste, Kuvavarasto& kuvat, QWidget* isa);
   // nostettu: a gladiator of the panel waits for a click on a place.
   void nayta(const Muodostelmakuva& malli, bool nostettu);
@@ -56,7 +55,8 @@ class Muodostelmaruutu : public QWidget {
 class MuodostelmaNakyma : public QFrame {
   Q_OBJECT
  public:
-  explicit MuodostelmaNakyma(QWidget* isa);
+  // The pictures come from `kuvat`, which the main window shares among its panels.
+  MuodostelmaNakyma(Kuvavarasto& kuvat, QWidget* isa);
   void nayta(const Muodostelmapaneeli& malli);
 
  signals:
@@ -79,7 +79,7 @@ class MuodostelmaNakyma : public QFrame {
   std::array<QLabel*, 4> osalabel_{};
   QWidget* penkki_;
   QLabel* ohje_;
-  Kuvavarasto kuvat_;  // the places' and the bench's
+  Kuvavarasto& kuvat_;
 };
 
 }  // namespace ulvera::qt

@@ -26,16 +26,16 @@ namespace {
 
 QString teksti(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
-// The captions of a menu's entries as shown, each with its letter; the model may
+// The captions of a menu's entries, before their letters are marked; the model may
 // rename an entry (the player menu shows the teams).
-QStringList merkitytRivit(const Valikko& valikko, const Naytto* naytto) {
+QStringList rivienTekstit(const Valikko& valikko, const Naytto* naytto) {
   QStringList tekstit;
   for (const Valikkorivi& rivi : valikko.rivit) {
     if (rivi.komento == Komento::Erotin) continue;
     const bool oma = naytto != nullptr && !naytto->tila(rivi.komento).teksti.empty();
     tekstit << (oma ? qs(naytto->tila(rivi.komento).teksti) : teksti(rivi.teksti));
   }
-  return muistikirjaimin(tekstit);
+  return tekstit;
 }
 
 bool valintaruutu(Komento k) {
@@ -82,6 +82,16 @@ std::optional<Nappain> nappainKoodista(const QKeyEvent& tapahtuma) {
   }
 }
 
+// The panels' stack tells its parents no height for a width. Its pages have labels
+// that wrap (the teams of a battle, the formation's help), and a stack that told one
+// made every change of a caption lay out every page, hidden ones too, at every width
+// the window tried; each page still wraps its labels at the width it gets.
+class Paneelipino : public QStackedWidget {
+ public:
+  using QStackedWidget::QStackedWidget;
+  bool hasHeightForWidth() const override { return false; }
+};
+
 }  // namespace
 
 PaaIkkuna::PaaIkkuna(QWidget* isa)
@@ -89,14 +99,14 @@ PaaIkkuna::PaaIkkuna(QWidget* isa)
       otsikko_(new OtsikkoNakyma(this)),
       korostus_(new QFrame(this)),
       kommentti_(new KommenttiNakyma(this)),
-      pino_(new QStackedWidget(this)),
-      taistelu_(new TaisteluNakyma(this)),
+      pino_(new Paneelipino(this)),
+      taistelu_(new TaisteluNakyma(kuvat_, this)),
       kaupunki_(new KaupunkiNakyma(this)),
       lista_(new ListaNakyma(this)),
       koulu_(new KouluNakyma(this)),
-      muodostelma_(new MuodostelmaNakyma(this)),
+      muodostelma_(new MuodostelmaNakyma(kuvat_, this)),
       lomake_(new QFrame(this)),
-      lomakeSisalto_(new LomakeNakyma(lomake_)) {
+      lomakeSisalto_(new LomakeNakyma(kuvat_, lomake_)) {
   vuoronvaihto_ = new Vuoronvaihto(pino_);
   setObjectName(QStringLiteral("battle"));
   setWindowTitle(qs(ikkunanOtsikko()));
@@ -147,7 +157,7 @@ void PaaIkkuna::rakennaValikot() {
     QMenu* menu = menuBar()->addMenu(teksti(valikko.teksti));
     menu->setObjectName(teksti(valikko.kontrolli));
     valikot_[static_cast<std::size_t>(n++)] = menu;
-    const QStringList tekstit = merkitytRivit(valikko, nullptr);
+    const QStringList tekstit = muistikirjaimin(rivienTekstit(valikko, nullptr));
     qsizetype r = 0;
     for (const Valikkorivi& rivi : valikko.rivit) {
       if (rivi.komento == Komento::Erotin) {
@@ -167,8 +177,9 @@ void PaaIkkuna::rakennaValikot() {
 
 void PaaIkkuna::paivita(const Naytto& naytto) {
   for (std::size_t v = 0; v < valikot_.size(); ++v) valikot_[v]->setEnabled(naytto.valikot_kaytossa[v]);
+  std::size_t v = 0;
   for (const Valikko& valikko : valikkopalkki()) {
-    const QStringList tekstit = merkitytRivit(valikko, &naytto);
+    const QStringList& tekstit = merkityt(v++, rivienTekstit(valikko, &naytto));
     qsizetype r = 0;
     for (const Valikkorivi& rivi : valikko.rivit) {
       if (rivi.komento == Komento::Erotin) continue;
@@ -196,6 +207,17 @@ void PaaIkkuna::paivita(const Naytto& naytto) {
     unsetCursor();
   }
   kohdista(naytto);
+}
+
+// The letters are chosen again only when a caption of the menu changed: choosing
+// them for every menu on every command cost more than the rest of the menus' redraw.
+const QStringList& PaaIkkuna::merkityt(std::size_t valikko, const QStringList& tekstit) {
+  auto& [ilman, merkein] = valikkotekstit_[valikko];
+  if (ilman != tekstit || merkein.isEmpty()) {
+    ilman = tekstit;
+    merkein = muistikirjaimin(tekstit);
+  }
+  return merkein;
 }
 
 // The header wears the colour of the human team it speaks for; when another human

@@ -4,12 +4,16 @@
 // in one stack, the gladiator sheet column and the commentary frame.
 
 #include <QMainWindow>
+#include <QStringList>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "ui/nappaimet.h"
 #include "ui/naytto.h"
+#include "ui/qt/kuvavarasto.h"
 
 class QAction;
 class QFrame;
@@ -56,6 +60,7 @@ class PaaIkkuna : public QMainWindow {
 
  private:
   void rakennaValikot();
+  const QStringList& merkityt(std::size_t valikko, const QStringList& tekstit);
   void naytaVuoro(const Naytto& naytto);
   void kohdista(const Naytto& naytto);
   QWidget* kohdistettava(const Naytto& naytto) const;
@@ -70,8 +75,13 @@ class PaaIkkuna : public QMainWindow {
     bool operator==(const Kohdistustila&) const = default;
   };
 
+  // First, so it outlives the panels' use of it: the pictures the panels share, so
+  // each SVG is parsed once however many panels show it.
+  Kuvavarasto kuvat_;
   std::map<Komento, QAction*> toiminnot_;
   std::array<QMenu*, 6> valikot_{};
+  // Each menu's captions as the model gave them last, and with their letters.
+  std::array<std::pair<QStringList, QStringList>, 6> valikkotekstit_{};
   OtsikkoNakyma* otsikko_;
   QFrame* korostus_;  // the team's colour beside the header
   Vuoronvaihto* vuoronvaihto_;

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "ui/qt/muistikirjaimet.h"
+#include "ui/qt/rivittyva.h"
 #include "ui/qt/tyyli.h"
 #include "ui/vihjeet.h"
 
@@ -101,7 +102,7 @@ void OtsikkoNakyma::nayta(const Naytto& naytto) {
   }
 }
 
-KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new QLabel(this)) {
+KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Rivittyva(this)) {
   setObjectName(QStringLiteral("fcity"));
   asetaTausta(this, varit::kaupunki, Qt::white);
   kirkasKohdistus(this);
@@ -125,7 +126,6 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new Q
                         static_cast<int>(n % 2));
   }
   johtop_labeli_->setObjectName(QStringLiteral("johtop_labeli"));
-  johtop_labeli_->setWordWrap(true);
   asetaTausta(johtop_labeli_, varit::kaupunki, Qt::white);
   asettelu->addWidget(johtop_labeli_, 7, 0, 1, 2);
   asettelu->setRowStretch(8, 1);

@@ -81,7 +81,7 @@ QString nimilappu(const QString& nimi, const QColor& vari, int puolen, qreal suh
 // else its first anywhere. The rules read the key itself, so the button keeps no Alt
 // shortcut and Alt + the letter is left to the menus.
 void merkitseNappain(QPushButton* nappi, QChar kirjain) {
-  QString teksti = nappi->text();
+  QString teksti = mallinTeksti(nappi);
   qsizetype paikka = -1;
   for (qsizetype i = 0; i < teksti.size() && paikka < 0; ++i) {
     if (teksti[i].toLower() == kirjain && (i == 0 || !teksti[i - 1].isLetterOrNumber())) paikka = i;
@@ -94,7 +94,8 @@ void merkitseNappain(QPushButton* nappi, QChar kirjain) {
 
 }  // namespace
 
-Areena::Areena(QWidget* isa) : QWidget(isa), animaatiot_(animaatiotPaalla()), kello_(new QVariantAnimation(this)) {
+Areena::Areena(Kuvavarasto& kuvat, QWidget* isa)
+    : QWidget(isa), animaatiot_(animaatiotPaalla()), kello_(new QVariantAnimation(this)), kuvat_(kuvat) {
   setObjectName(QStringLiteral("fbattle"));
   asetaTausta(this, Qt::black);
   setFocusPolicy(Qt::StrongFocus);
@@ -518,7 +519,9 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   kirkasKohdistus(this);
   battlejoukkueet_->setObjectName(QStringLiteral("battlejoukkueet"));
   battlejoukkueet_->setAlignment(Qt::AlignCenter);
-  battlejoukkueet_->setWordWrap(true);
+  // The names stay on their chips unwrapped (a name is at most 20 letters): a wrapping
+  // rich text is laid out at several widths whenever the layout asks, a few
+  // milliseconds at every new battle.
   battlejoukkueet_->setTextFormat(Qt::RichText);
   isonappi_->setObjectName(QStringLiteral("isonappi"));
   isonappi_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -598,30 +601,36 @@ KomentoNakyma::KomentoNakyma(QWidget* isa)
   asettelu->addWidget(animaatiot_);
 }
 
-void KomentoNakyma::nayta(const Komentopaneeli& malli, const Areenamalli& areena) {
-  // The two teams, each on a chip of its side's colour with its side's marker.
+void KomentoNakyma::naytaJoukkueet(const Komentopaneeli& malli, const Areenamalli& areena) {
+  const qreal suhde = devicePixelRatioF();
+  const QString avain = qs(malli.battlejoukkueet) + QLatin1Char('\n') + qs(areena.puolen_nimi[0]) + QLatin1Char('\n') +
+                        qs(areena.puolen_nimi[1]) + QLatin1Char('\n') + puolenVari(areena.puolen_vari[0], 0).name() +
+                        puolenVari(areena.puolen_vari[1], 1).name() + QString::number(suhde);
+  // The chips' markers are PNG pictures inside the text: made again only for new teams.
+  if (avain == joukkueidenAvain_) return;
+  joukkueidenAvain_ = avain;
   if (areena.puolen_nimi[0].empty() && areena.puolen_nimi[1].empty()) {
     battlejoukkueet_->setText(qs(malli.battlejoukkueet).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-  } else {
-    const qreal suhde = devicePixelRatioF();
-    QString teksti = QStringLiteral("<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (int p = 0; p < 2; ++p) {
-      if (p == 1) teksti += QStringLiteral("<tr><td align=\"center\">vs.</td></tr>");
-      const auto i = static_cast<std::size_t>(p);
-      teksti += QStringLiteral("<tr>") + nimilappu(qs(areena.puolen_nimi[i]), puolenVari(areena.puolen_vari[i], p), p, suhde) +
-                QStringLiteral("</tr>");
-    }
-    battlejoukkueet_->setText(teksti + QStringLiteral("</table>"));
+    return;
   }
+  QString teksti = QStringLiteral("<table align=\"center\" cellspacing=\"0\" cellpadding=\"3\">");
+  for (int p = 0; p < 2; ++p) {
+    if (p == 1) teksti += QStringLiteral("<tr><td align=\"center\">vs.</td></tr>");
+    const auto i = static_cast<std::size_t>(p);
+    teksti += QStringLiteral("<tr>") + nimilappu(qs(areena.puolen_nimi[i]), puolenVari(areena.puolen_vari[i], p), p, suhde) +
+              QStringLiteral("</tr>");
+  }
+  battlejoukkueet_->setText(teksti + QStringLiteral("</table>"));
+}
+
+void KomentoNakyma::nayta(const Komentopaneeli& malli, const Areenamalli& areena) {
+  // The two teams, each on a chip of its side's colour with its side's marker.
+  naytaJoukkueet(malli, areena);
   naytaNappi(isonappi_, malli.isonappi);
   // The big OK covers the whole panel: while it waits, no other command can be given.
   const bool komennot = !malli.isonappi.nakyva;
-  for (std::size_t i = 0; i < shoot_.size(); ++i) {
-    naytaNappi(shoot_[i], malli.shoot[i]);
-    shoot_[i]->setVisible(komennot && malli.shoot[i].nakyva);
-  }
-  naytaNappi(loppuun_, malli.loppuun);
-  loppuun_->setVisible(komennot && malli.loppuun.nakyva);
+  for (std::size_t i = 0; i < shoot_.size(); ++i) naytaNappi(shoot_[i], malli.shoot[i], komennot && malli.shoot[i].nakyva);
+  naytaNappi(loppuun_, malli.loppuun, komennot && malli.loppuun.nakyva);
   // Shooting (or reloading), the quick round and fighting to the end underline their keys.
   merkitseNappain(shoot_[0], QLatin1Char('a'));
   merkitseNappain(shoot_[2], QLatin1Char('p'));
@@ -633,8 +642,7 @@ void KomentoNakyma::nayta(const Komentopaneeli& malli, const Areenamalli& areena
   }
   loitsinappi_->setVisible(komennot && malli.loitsinappi.nakyva);
   for (std::size_t i = 0; i < casting_.size(); ++i) {
-    naytaNappi(casting_[i], malli.casting[i]);
-    casting_[i]->setVisible(komennot && malli.casting[i].nakyva);
+    naytaNappi(casting_[i], malli.casting[i], komennot && malli.casting[i].nakyva);
   }
   // The spells get Alt-letters, none of the menus' and none of the battle keys A, P and L.
   merkitseMuistikirjaimet(casting_, valikkopalkinKirjaimet() + QStringLiteral("apl"));
@@ -652,8 +660,8 @@ void TaisteluNakyma::nayta(const Naytto& naytto) {
   komennot_->nayta(naytto.komennot, naytto.areena);
 }
 
-TaisteluNakyma::TaisteluNakyma(QWidget* isa)
-    : QWidget(isa), areena_(new Areena(this)), komennot_(new KomentoNakyma(this)) {
+TaisteluNakyma::TaisteluNakyma(Kuvavarasto& kuvat, QWidget* isa)
+    : QWidget(isa), areena_(new Areena(kuvat, this)), komennot_(new KomentoNakyma(this)) {
   auto* asettelu = new QHBoxLayout(this);
   asettelu->setContentsMargins(0, 0, 0, 0);
   asettelu->setSpacing(0);

@@ -30,7 +30,8 @@ namespace ulvera::qt {
 class Areena : public QWidget {
   Q_OBJECT
  public:
-  explicit Areena(QWidget* isa);
+  // The pictures come from `kuvat`, which the main window shares among its panels.
+  Areena(Kuvavarasto& kuvat, QWidget* isa);
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
   void nayta(const Areenamalli& malli, bool kohteenValinta);
@@ -82,7 +83,7 @@ class Areena : public QWidget {
   std::array<uint32_t, taistelupaikkoja> nahdyt_{};   // showings of ef(f) already timed
   std::array<bool, taistelupaikkoja> piilotettu_{};  // ef(f) hidden by its timer
   std::array<QTimer*, taistelupaikkoja> ajastimet_{};
-  mutable Kuvavarasto kuvat_;  // painting fills it
+  Kuvavarasto& kuvat_;
 };
 
 // fcommands: the two teams in their sides' colours, OK, shooting, the quick round,
@@ -108,7 +109,10 @@ class KomentoNakyma : public QFrame {
   void animaatiotVaihdettu(bool paalla);
 
  private:
+  void naytaJoukkueet(const Komentopaneeli& malli, const Areenamalli& areena);
+
   QLabel* battlejoukkueet_;
+  QString joukkueidenAvain_;  // what the teams' text was made from
   QPushButton* isonappi_;
   QPushButton* loppuun_;
   QCheckBox* animaatiot_;
@@ -121,7 +125,7 @@ class KomentoNakyma : public QFrame {
 class TaisteluNakyma : public QWidget {
   Q_OBJECT
  public:
-  explicit TaisteluNakyma(QWidget* isa);
+  TaisteluNakyma(Kuvavarasto& kuvat, QWidget* isa);
   KomentoNakyma* komennot() const { return komennot_; }
   Areena* areena() const { return areena_; }
   void nayta(const Naytto& naytto);

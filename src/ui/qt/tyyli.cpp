@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/naytto.h"
@@ -15,6 +16,7 @@ namespace ulvera::qt {
 namespace {
 
 constexpr const char* sovitettava = "ulvera_sovitettava";
+constexpr const char* mallin_teksti = "ulvera_mallin_teksti";
 
 // Shrinks the caption's font step by step until it fits, never below two thirds.
 void sovitaFontti(QPushButton* nappi) {
@@ -76,16 +78,30 @@ void kirkasKohdistus(QWidget* paneeli) {
 
 QString qs(const std::string& teksti) { return QString::fromUtf8(teksti.data(), static_cast<qsizetype>(teksti.size())); }
 
-void naytaNappi(QPushButton* nappi, const Nappi& malli) {
-  nappi->setText(qs(malli.teksti));
+void naytaNappi(QPushButton* nappi, const Nappi& malli) { naytaNappi(nappi, malli, malli.nakyva); }
+
+void naytaNappi(QPushButton* nappi, const Nappi& malli, bool nakyva) {
+  const QString teksti = qs(malli.teksti);
+  const QVariant vanha = nappi->property(mallin_teksti);
+  if (!vanha.isValid() || vanha.toString() != teksti) {
+    nappi->setProperty(mallin_teksti, teksti);
+    nappi->setText(teksti);
+  }
   if (nappi->font().bold() != malli.lihava) {
     QFont fontti = nappi->font();
     fontti.setBold(malli.lihava);
     nappi->setFont(fontti);
   }
   nappi->setEnabled(malli.kaytossa);
-  nappi->setVisible(malli.nakyva);
+  nappi->setVisible(nakyva);
   if (nappi->property(sovitettava).toBool()) sovitaFontti(nappi);
+}
+
+QString mallinTeksti(QPushButton* nappi) {
+  const QVariant teksti = nappi->property(mallin_teksti);
+  if (teksti.isValid()) return teksti.toString();
+  nappi->setProperty(mallin_teksti, nappi->text());
+  return nappi->text();
 }
 
 void sovitaKuvateksti(QPushButton* nappi) {

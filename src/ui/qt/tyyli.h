@@ -41,8 +41,17 @@ void kirkasKohdistus(QWidget* paneeli);
 
 QString qs(const std::string& teksti);
 
-// Sets a button's caption, enabled state and visibility from the model.
+// Sets a button's caption, enabled state and visibility from the model; the second
+// form shows it only where the panel also lets it show. Nothing is set that stays the
+// same: the caption changes only when the model's does (a letter the view marked in it
+// stays), and a button is never shown and hidden again in one redraw, since every
+// change of a caption or visibility lays the whole window out anew.
 void naytaNappi(QPushButton* nappi, const Nappi& malli);
+void naytaNappi(QPushButton* nappi, const Nappi& malli, bool nakyva);
+
+// The caption the model last gave the button, before any letter was marked in it; a
+// button the model never set keeps the caption it had when first asked.
+QString mallinTeksti(QPushButton* nappi);
 
 // The button takes the width its layout gives it, whatever its caption, and draws a
 // caption too wide for it ("Näytä sarjaottelun vastustajasi Auringon Soturit") in a
