@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the figures of the README on this machine: simulated years and battles
-# per second, and the desktop game's start-up time and peak memory (at start and
-# with a save loaded) under a virtual display. Builds an optimised build first.
+# per second, the desktop game's start-up time and peak memory (at start and with a
+# save loaded) under a virtual display, and the windows' figures (start-up
+# instructions against a minimal Qt program, the waits between frames; see
+# scripts/mittaa_ikkunat.sh). Builds an optimised build first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/valmistele.sh
 
-paketit+=(xvfb xdotool)
+paketit+=(xvfb xdotool valgrind)
 asenna_puuttuvat
 kansio=build-release
 cmake -S . -B "$kansio" -G Ninja -DCMAKE_BUILD_TYPE=Release -DULVERA_QT=ON >/dev/null
@@ -62,3 +64,5 @@ echo "== Peli käynnistyy:"
 mittaa_peli
 echo "== Peli käynnistyy ja avaa tallennuksen $(basename "$(ls "$tyo"/tallennukset/*.UL5 | tail -1)"):"
 mittaa_peli "$(ls "$tyo"/tallennukset/*.UL5 | tail -1)"
+
+scripts/mittaa_ikkunat.sh "$kansio"
