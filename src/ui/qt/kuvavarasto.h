@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The pictures one view paints: each SVG is parsed once, and each picture is
-// rendered once per size and pixel ratio, so painting only copies pixels. The view
-// owns its store, so nothing outlives the window and no view evicts another's.
+// The pictures a window paints: each SVG is parsed once, and each picture is
+// rendered once per size and pixel ratio, so painting only copies pixels. The main
+// window owns one store for all its panels (an object, not Qt's global QPixmapCache:
+// it also keeps the parsed SVGs, lives and dies with the window, and the style's own
+// pixmaps never push the game's out), and an arena made alone in a test gets its own.
 
 #include <QCache>
 #include <QPixmap>
