@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTranslator>
 #include <chrono>
-#include <optional>
 
 #include "ui/qt/ensimmainen_kuva.h"
 #include "ui/qt/sovellus.h"
@@ -14,8 +13,7 @@
 int main(int argc, char** argv) {
   QApplication sovellus(argc, argv);
   // Start-up measurements end the game once its first frame is on screen (see the README).
-  std::optional<ulvera::qt::EnsimmaiseenKuvaan> mittaus;
-  if (qEnvironmentVariableIntValue(ulvera::qt::lopetaEnsimmaiseenKuvaanMuuttuja) == 1) mittaus.emplace();
+  if (qEnvironmentVariableIntValue(ulvera::qt::lopetaEnsimmaiseenKuvaanMuuttuja) == 1) ulvera::qt::lopetaEnsimmaiseenKuvaan();
   QApplication::setApplicationName(QStringLiteral("Ulvera 5"));
   QApplication::setOrganizationName(QStringLiteral("Ulvera"));
   // The desktop finds the installed entry and icon by this name (on Wayland, the window's app id).

@@ -35,6 +35,7 @@ add_custom_command(
   COMMAND "${KUVAT_NODE}" "${_kuvat_juuri}/tools/kuvat/tee_kuvat.mjs" "${KUVAT_KANSIO}"
   DEPENDS
     "${_kuvat_juuri}/tools/kuvat/tee_kuvat.mjs"
+    "${_kuvat_juuri}/tools/kuvat/osapolut.mjs"
     "${_kuvat_juuri}/tools/kuvat/valinnat.json"
     "${_kuvat_juuri}/tools/kuvat/tekijat.json"
     "${_kuvat_juuri}/package-lock.json"

@@ -4,9 +4,10 @@
 # the first argument, build-release/ unless told):
 #  - start-up: instructions (valgrind --tool=callgrind) from the start to the first
 #    finished frame, of a minimal Qt Widgets program (bench/qt/pieni_qt.cpp) and of the
-#    game, both under the offscreen platform. The game starts twice: the first start
-#    renders the title art and keeps it in the cache folder, every start after it
-#    reads it back.
+#    game, both under the offscreen platform. The game starts twice: the very first
+#    start shows its first frame without the title art (rendered right after it and
+#    kept in the cache folder); a start after that, once the art is kept, reads it back
+#    for the first frame.
 #  - the waits between frames of each heavy command (bench/qt/ulvera_ikkunapenkki).
 # Nothing outside a temporary folder is written.
 set -euo pipefail
@@ -26,6 +27,8 @@ kaskyja() {
 echo "== Käynnistys ensimmäiseen valmiiseen kuvaan (callgrind, käskyjä)"
 pieni=$(kaskyja "$kansio/bench/qt/ulvera_pieni_qt")
 ensimmainen=$(ULVERA_LOPETA_ENSIMMAISEEN_KUVAAN=1 kaskyja "$kansio/app/ulvera")
+# A start that lives past its first frame renders the art and keeps it.
+timeout 10 "$kansio/app/ulvera" >/dev/null 2>&1 || true
 seuraava=$(ULVERA_LOPETA_ENSIMMAISEEN_KUVAAN=1 kaskyja "$kansio/app/ulvera")
 awk -v p="$pieni" -v e="$ensimmainen" -v s="$seuraava" 'BEGIN {
   printf "pieni Qt-ohjelma        %6.1f M\n", p / 1e6

@@ -13,7 +13,7 @@
 
 int main(int argc, char** argv) {
   QApplication sovellus(argc, argv);
-  ulvera::qt::EnsimmaiseenKuvaan lopetus;
+  ulvera::qt::lopetaEnsimmaiseenKuvaan();
   QWidget ikkuna;
   auto* asettelu = new QVBoxLayout(&ikkuna);
   asettelu->addWidget(new QLabel(QStringLiteral("Ulvera 5"), &ikkuna));

@@ -114,21 +114,27 @@ class Automaattitallennus : public QObject {
     uusiPeli(sovellus);
     auto* paa = sovellus.paaIkkuna();
     const QString polku = QDir(kansio_).filePath(QStringLiteral("oma peli.UL5"));
-    const auto nimea = [&polku](QWidget* modaali) {
-      auto* dialogi = qobject_cast<QFileDialog*>(modaali);
-      QVERIFY(dialogi != nullptr);
-      dialogi->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(polku);
-      static_cast<QDialog*>(dialogi)->accept();
+    // The one file dialog of the session comes back as the command asks, its name empty.
+    const auto nimea = [&polku](QFileDialog::AcceptMode tapa) {
+      return [&polku, tapa](QWidget* modaali) {
+        auto* dialogi = qobject_cast<QFileDialog*>(modaali);
+        QVERIFY(dialogi != nullptr);
+        QCOMPARE(dialogi->acceptMode(), tapa);
+        auto* nimi = dialogi->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QCOMPARE(nimi->text(), QString{});
+        nimi->setText(polku);
+        static_cast<QDialog*>(dialogi)->accept();
+      };
     };
 
-    vastaaModaaleihin({nimea});
+    vastaaModaaleihin({nimea(QFileDialog::AcceptSave)});
     paa->findChild<QAction*>(QStringLiteral("save_as"))->trigger();
     QCOMPARE(sovellus.peli().naytto.teksti, std::string{"Tilanne on talletettu."});
     QVERIFY(QFile::exists(polku));
     const ulvera::Joukkue tallennettu = sovellus.peli().maailma.joukkueet[1];
 
     sovellus.peli().maailma.joukkueet[1].rahat += 12345;
-    vastaaModaaleihin({nimea});
+    vastaaModaaleihin({nimea(QFileDialog::AcceptOpen)});
     paa->findChild<QAction*>(QStringLiteral("load"))->trigger();
     QCOMPARE(sovellus.peli().naytto.teksti, std::string{"Tilanne on avattu."});
     QVERIFY(sovellus.peli().maailma.joukkueet[1] == tallennettu);

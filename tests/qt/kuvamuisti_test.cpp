@@ -30,11 +30,22 @@ QImage tayte(QSize koko, QColor vari) {
   return kuva;
 }
 
-// The title picture as the window shows it, its place exactly the picture's size.
-QImage otsikkokuva(const QString& muisti) {
+QImage kuvana(Kuvapinta& pinta) { return pinta.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The title picture as the window shows it, its place exactly the picture's size:
+// the first frame's, and the one the next frames show.
+struct Otsikkokuva {
+  QImage ensin;
+  QImage sitten;
+};
+
+Otsikkokuva otsikkokuva(const QString& muisti) {
   Kuvapinta pinta(vasen, luonnollinen, nullptr, muisti);
   pinta.resize(luonnollinen);
-  return pinta.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  Otsikkokuva kuva{kuvana(pinta), {}};
+  if (!QTest::qWaitFor([&pinta] { return pinta.valmis(); })) return {};
+  kuva.sitten = kuvana(pinta);
+  return kuva;
 }
 
 enum class Vaurio { Ei, ToinenAvain, Katkaistu, Ylimaarainen, Roskaa, Tyhja, Puuttuu };
@@ -96,22 +107,45 @@ class Kuvamuisti : public QObject {
     QCOMPARE(*luettu, kuva.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 
-  // A picture kept under the right key is shown as it is, without rendering.
+  // A picture kept under the right key is shown as it is from the first frame on.
   void otsikkokuvaLuetaanMuistista() {
     const QString tiedosto = kansio_.filePath(QStringLiteral("luettava"));
     tallennaMuistiin(tiedosto, kuvanAvain(svgTavut(vasen), luonnollinen, 1.0), tayte(luonnollinen, Qt::red));
-    QCOMPARE(otsikkokuva(tiedosto).pixelColor(146, 251), QColor(Qt::red));
+    const Otsikkokuva kuva = otsikkokuva(tiedosto);
+    QCOMPARE(kuva.ensin.pixelColor(146, 251), QColor(Qt::red));
+    QCOMPARE(kuva.sitten, kuva.ensin);
   }
 
-  // A file kept for another size is rendered over, and the next start reads the new
-  // picture: it looks exactly as a rendered one.
+  // A file kept for another size is passed over: the first frame goes without the
+  // picture, it is rendered right after, and the next start reads it from the first
+  // frame on, looking exactly as a rendered one.
   void vanhaOtsikkokuvaPiirretaanUudelleen() {
     const QString tiedosto = kansio_.filePath(QStringLiteral("vanha"));
     tallennaMuistiin(tiedosto, kuvanAvain(svgTavut(vasen), {100, 100}, 1.0), tayte({100, 100}, Qt::red));
-    const QImage piirretty = otsikkokuva(QString{});
-    QCOMPARE(otsikkokuva(tiedosto), piirretty);
+    const Otsikkokuva piirretty = otsikkokuva(QString{});
+    QVERIFY(!piirretty.sitten.isNull());
+    QVERIFY(piirretty.ensin != piirretty.sitten);
+    const Otsikkokuva ensimmainen = otsikkokuva(tiedosto);
+    QCOMPARE(ensimmainen.ensin, piirretty.ensin);
+    QCOMPARE(ensimmainen.sitten, piirretty.sitten);
     QVERIFY(lueMuistista(tiedosto, kuvanAvain(svgTavut(vasen), luonnollinen, 1.0), 1.0).has_value());
-    QCOMPARE(otsikkokuva(tiedosto), piirretty);
+    QCOMPARE(otsikkokuva(tiedosto).ensin, piirretty.sitten);
+  }
+
+  // A new size shows the last picture stretched until its own is rendered: the place
+  // never goes blank while the window is resized.
+  void uusiKokoNayttaaVanhanVenytettyna() {
+    Kuvapinta pinta(vasen, luonnollinen, nullptr);
+    pinta.resize(luonnollinen);
+    kuvana(pinta);
+    QVERIFY(QTest::qWaitFor([&pinta] { return pinta.valmis(); }));
+    const QImage vanha = kuvana(pinta);
+    pinta.resize(luonnollinen * 2);
+    const QImage venytetty = kuvana(pinta);
+    QVERIFY(!pinta.valmis());
+    QCOMPARE(venytetty.pixelColor(293, 1004 - 4), vanha.pixelColor(146, 502 - 2));
+    QVERIFY(QTest::qWaitFor([&pinta] { return pinta.valmis(); }));
+    QCOMPARE(kuvana(pinta).size(), luonnollinen * 2);
   }
 
  private:

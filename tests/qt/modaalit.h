@@ -5,6 +5,7 @@
 // no test can hang on one.
 
 #include <QApplication>
+#include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,6 +30,11 @@ inline void vastaaModaaleihin(std::vector<Vastaus> vastaukset) {
     QWidget* modaali = QApplication::activeModalWidget();
     if (modaali == nullptr || modaali == edellinen->data()) return;
     *edellinen = modaali;
+    // A dialog kept for the next time (the file dialog) is answered anew once closed.
+    if (auto* dialogi = qobject_cast<QDialog*>(modaali)) {
+      QObject::connect(dialogi, &QDialog::finished, dialogi, [edellinen] { *edellinen = nullptr; },
+                       Qt::SingleShotConnection);
+    }
     const Vastaus vastaus = jono->front();
     jono->pop_front();
     if (jono->empty()) {
@@ -36,6 +42,10 @@ inline void vastaaModaaleihin(std::vector<Vastaus> vastaukset) {
       ajastin->deleteLater();
     }
     vastaus(modaali);
+    // A check that failed inside the answer leaves the dialog open: close it, so the
+    // test ends with its failure instead of waiting for the time limit.
+    auto* dialogi = qobject_cast<QDialog*>(modaali);
+    if (QTest::currentTestFailed() && dialogi != nullptr && dialogi->isVisible()) dialogi->reject();
   });
   ajastin->start(20);
 }

@@ -108,11 +108,15 @@ void KommenttiNakyma::nayta(const Naytto& naytto) {
   // A new game or a loaded one starts its count again.
   if (loki.yhteensa < nahty_) aloitaAlusta();
   if (loki.yhteensa == nahty_) return;
+  // One edit: the log is laid out once for all the new texts, not after each.
+  QTextCursor kursori(loki_->document());
+  kursori.beginEditBlock();
   himmennaEdelliset();
   // More texts than the ring keeps: what it still holds.
   const uint64_t alku =
       std::max(nahty_, loki.yhteensa - std::min<uint64_t>(loki.yhteensa, Kommenttiloki::koko));
-  for (uint64_t n = alku; n < loki.yhteensa; ++n) lisaa(loki.rivit[n % Kommenttiloki::koko]);
+  for (uint64_t n = alku; n < loki.yhteensa; ++n) lisaa(kursori, loki.rivit[n % Kommenttiloki::koko]);
+  kursori.endEditBlock();
   nahty_ = loki.yhteensa;
 }
 
@@ -136,10 +140,9 @@ void KommenttiNakyma::himmennaEdelliset() {
   uusimmat_.setKeepPositionOnInsert(true);
 }
 
-void KommenttiNakyma::lisaa(const std::string& teksti) {
+void KommenttiNakyma::lisaa(QTextCursor& kursori, const std::string& teksti) {
   // An empty text only cleared the old line.
   if (teksti.empty()) return;
-  QTextCursor kursori(loki_->document());
   kursori.movePosition(QTextCursor::End);
   if (!loki_->document()->isEmpty()) {
     kursori.insertBlock(QTextBlockFormat(), erotin(loki_->font()));

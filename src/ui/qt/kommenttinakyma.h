@@ -23,7 +23,7 @@ class KommenttiNakyma : public QFrame {
  private:
   void aloitaAlusta();
   void himmennaEdelliset();
-  void lisaa(const std::string& teksti);
+  void lisaa(QTextCursor& kursori, const std::string& teksti);
 
   QPlainTextEdit* loki_;
   uint64_t nahty_ = 0;    // the model's count of texts when last shown

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 #include <utility>
@@ -34,27 +35,42 @@ void Kuvapinta::paintEvent(QPaintEvent*) {
   const qreal suhde = devicePixelRatioF();
   // Kept apart from the pixmap's own size, which a fractional ratio rounds.
   if (koko != koko_ || suhde != suhde_) {
-    kuva_ = valmista(koko, suhde);
     koko_ = koko;
     suhde_ = suhde;
+    valmista();
   }
   if (kuva_.isNull()) return;
   QPainter maalari(this);
-  maalari.drawPixmap(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), kuva_);
+  const QRect paikka(QPoint((width() - koko.width()) / 2, (height() - koko.height()) / 2), koko);
+  // A picture of the last size stands in, stretched, until the new one is rendered.
+  maalari.setRenderHint(QPainter::SmoothPixmapTransform);
+  maalari.drawPixmap(paikka, kuva_);
 }
 
-// Only the first picture goes through the cache file: that is the size every start
+// The picture for the size just taken: from the cache file when it holds it, else
+// rendered once this frame is on screen, so the window never waits for its art.
+void Kuvapinta::valmista() {
+  if (!muisti_.isEmpty()) {
+    QFile svg(polku_);
+    avain_ = svg.open(QIODevice::ReadOnly) ? kuvanAvain(svg.readAll(), koko_, suhde_) : QByteArray{};
+    if (std::optional<QImage> kuva = lueMuistista(muisti_, avain_, suhde_)) {
+      kuva_ = QPixmap::fromImage(std::move(*kuva));
+      muisti_.clear();
+      return;
+    }
+  }
+  if (std::exchange(piirtoTulossa_, true)) return;
+  QTimer::singleShot(0, this, &Kuvapinta::piirraTulossaOleva);
+}
+
+// Only the first picture goes into the cache file: that is the size every start
 // opens at, while a resize would only write files nobody reads.
-QPixmap Kuvapinta::valmista(QSize koko, qreal suhde) {
-  const QString tiedosto = std::exchange(muisti_, QString{});
-  if (tiedosto.isEmpty()) return piirra(piirtaja(), koko, suhde);
-  QFile svg(polku_);
-  if (!svg.open(QIODevice::ReadOnly)) return {};
-  const QByteArray avain = kuvanAvain(svg.readAll(), koko, suhde);
-  if (std::optional<QImage> kuva = lueMuistista(tiedosto, avain, suhde)) return QPixmap::fromImage(std::move(*kuva));
-  QPixmap kuva = piirra(piirtaja(), koko, suhde);
-  tallennaMuistiin(tiedosto, avain, kuva.toImage());
-  return kuva;
+void Kuvapinta::piirraTulossaOleva() {
+  piirtoTulossa_ = false;
+  kuva_ = piirra(piirtaja(), koko_, suhde_);
+  if (!muisti_.isEmpty() && !avain_.isEmpty()) tallennaMuistiin(muisti_, avain_, kuva_.toImage());
+  muisti_.clear();
+  update();
 }
 
 QSvgRenderer& Kuvapinta::piirtaja() {

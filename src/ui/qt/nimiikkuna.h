@@ -40,30 +40,37 @@ class NimiIkkuna : public QWidget {
 };
 
 // A picture from the resources scaled to its place, keeping its proportions. It is
-// rendered once for each size and pixel ratio the place takes; a repaint only copies it.
-// With a cache file, the first picture is the one the last start kept there when it
-// was made at the same size (see kuvamuisti.h).
+// rendered once for each size and pixel ratio the place takes, right after the frame
+// that first shows the place at that size (the last size's picture, stretched, or
+// nothing stands in for that frame); a repaint only copies it. With a cache file, the
+// first picture is the one the last start kept there when it was made at the same
+// size (see kuvamuisti.h), and it is there from the first frame.
 class Kuvapinta : public QWidget {
   Q_OBJECT
  public:
   Kuvapinta(const QString& polku, QSize luonnollinen, QWidget* isa, const QString& muistitiedosto = {});
   ~Kuvapinta() override;
   QSize sizeHint() const override { return luonnollinen_; }
+  // Whether the picture shown is the one for the present size.
+  bool valmis() const { return !kuva_.isNull() && !piirtoTulossa_; }
 
  protected:
   void paintEvent(QPaintEvent* tapahtuma) override;
 
  private:
-  QString polku_;
-  QSize luonnollinen_;
-  QPixmap valmista(QSize koko, qreal suhde);
+  void valmista();
+  void piirraTulossaOleva();
   QSvgRenderer& piirtaja();
 
+  QString polku_;
+  QSize luonnollinen_;
   QString muisti_;                          // the cache file, until the first picture
+  QByteArray avain_;                        // what the first picture is kept under
   std::unique_ptr<QSvgRenderer> piirtaja_;  // parsed when a picture is first rendered
-  QPixmap kuva_;                            // the picture at the size last painted:
-  QSize koko_;                              // its logical size
-  qreal suhde_ = 0;                         // and its pixel ratio
+  QPixmap kuva_;                            // the picture last made:
+  QSize koko_;                              // the logical size it is wanted at
+  qreal suhde_ = 0;                         // and the pixel ratio
+  bool piirtoTulossa_ = false;              // rendering waits for the frame to end
 };
 
 }  // namespace ulvera::qt

@@ -46,6 +46,14 @@ QString omaKansio() {
   return !dokumentit.isEmpty() && QDir(dokumentit).exists() ? dokumentit : QDir::homePath();
 }
 
+// The game's texts as they stand: a name with "<b>" in it is not markup. A plain text
+// the player cannot select is also laid out several times faster than a rich one,
+// which a message's first frame waits for.
+void tekstiSellaisenaan(QMessageBox& laatikko) {
+  laatikko.setTextFormat(Qt::PlainText);
+  laatikko.setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
 }  // namespace
 
 QtEsitys::QtEsitys(std::function<void()> paivita) : paivita_(std::move(paivita)) {}
@@ -75,6 +83,7 @@ void QtEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko
   paivita_();
   const QMessageBox::Icon ikoni = kuvake == Viestikuvake::Huomio ? QMessageBox::Warning : QMessageBox::NoIcon;
   QMessageBox laatikko(ikoni, otsikkoTai(otsikko), qs(teksti), QMessageBox::Ok, nakyvaIkkuna());
+  tekstiSellaisenaan(laatikko);
   laatikko.exec();
 }
 
@@ -82,6 +91,7 @@ bool QtEsitys::kysy(const std::string& teksti, const std::string& otsikko, Oletu
   paivita_();
   QMessageBox laatikko(QMessageBox::Question, otsikkoTai(otsikko), qs(teksti),
                        QMessageBox::Yes | QMessageBox::No, nakyvaIkkuna());
+  tekstiSellaisenaan(laatikko);
   laatikko.button(QMessageBox::Yes)->setText(QStringLiteral("&Kyllä"));
   laatikko.button(QMessageBox::No)->setText(QStringLiteral("&Ei"));
   // Enter gives the question's own default, Esc always no.
@@ -138,15 +148,34 @@ void QtEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
 
 std::optional<std::string> QtEsitys::tiedostodialogi(const Tiedostokysely& kysely, bool tallennus) {
   paivita_();
-  QFileDialog dialogi(nakyvaIkkuna(), qs(kysely.otsikko), aloituskansio(tallennus));
+  QFileDialog& dialogi = tiedostodialogi(nakyvaIkkuna());
+  dialogi.setWindowTitle(qs(kysely.otsikko));
+  dialogi.setDirectory(aloituskansio(tallennus));
   dialogi.setNameFilter(qtSuodatin(kysely.suodatin));
   dialogi.setDefaultSuffix(qs(kysely.oletuspaate));
   dialogi.setAcceptMode(tallennus ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialogi.setFileMode(tallennus ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialogi.exec() != QDialog::Accepted || dialogi.selectedFiles().isEmpty()) return std::nullopt;
+  // Kept from the last use; a fresh dialog starts with no name (selectFile ignores an empty one).
+  if (auto* nimi = dialogi.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nimi->clear();
+  const bool valittiin = dialogi.exec() == QDialog::Accepted && !dialogi.selectedFiles().isEmpty();
+  // Parentless between uses, so no window's end takes the dialog with it.
+  dialogi.setParent(nullptr, dialogi.windowFlags());
+  if (!valittiin) return std::nullopt;
   const QString valittu = dialogi.selectedFiles().constFirst();
   kansio_ = QFileInfo(valittu).absolutePath();
   return valittu.toStdString();
+}
+
+// One file dialog for the whole session: building one and tearing it down (its
+// folder model runs a thread of its own) cost more than a frame each time.
+QFileDialog& QtEsitys::tiedostodialogi(QWidget* isa) {
+  valmisteleTiedostodialogi();
+  tiedostodialogi_->setParent(isa, tiedostodialogi_->windowFlags());
+  return *tiedostodialogi_;
+}
+
+void QtEsitys::valmisteleTiedostodialogi() {
+  if (!tiedostodialogi_) tiedostodialogi_ = std::make_unique<QFileDialog>();
 }
 
 std::optional<std::string> QtEsitys::avaaTiedosto(const Tiedostokysely& kysely) {

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "ui/esitys.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace ulvera::qt {
@@ -41,8 +43,13 @@ class QtEsitys : public Esitys {
   void naytaOhje() override;
   void odotuskursori(bool paalla) override;
 
+  // Builds the file dialog ahead of its first use (its style icons alone take more
+  // than a frame), at a moment when nobody waits for the screen.
+  void valmisteleTiedostodialogi();
+
  private:
   std::optional<std::string> tiedostodialogi(const Tiedostokysely& kysely, bool tallennus);
+  QFileDialog& tiedostodialogi(QWidget* isa);
   QString aloituskansio(bool tallennus) const;
   QWidget* nakyvaIkkuna() const;
 
@@ -52,6 +59,7 @@ class QtEsitys : public Esitys {
   QString kansio_;  // the folder of the file the player chose last
   QString automaattikansio_;
   int odotustaso_ = 0;
+  std::unique_ptr<QFileDialog> tiedostodialogi_;  // made when first asked for
 };
 
 }  // namespace ulvera::qt

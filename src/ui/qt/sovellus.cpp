@@ -14,6 +14,7 @@
 #include "economy/koulu.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
+#include "ui/qt/ensimmainen_kuva.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
 #include "ui/qt/nimiikkuna.h"
@@ -59,6 +60,8 @@ PaaIkkuna* Sovellus::paaIkkuna() {
     esitys_.asetaIsanta(paa_.get());
     kytkePaaIkkuna();
     paa_->paivita(peli_.naytto);  // a new window shows the model as it stands
+    // While the player takes in the window's first frame, long before he reaches the menu.
+    new EnsimmaisenKuvanJalkeen(this, paa_.get(), [this] { esitys_.valmisteleTiedostodialogi(); });
   }
   return paa_.get();
 }
