@@ -15,12 +15,9 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
+Gladiaattori& toimija(Peli& peli) {
+  return peli.maailma.gladiaattori(peli.maailma.nykyjoukkue, peli.maailma.nykyglad);
 }
-
-Gladiaattori& toimija(Peli& peli) { return glad_(peli, peli.maailma.nykyjoukkue, peli.maailma.nykyglad); }
 
 void lopetaTahtays(Peli& peli) {
   peli.naytto.koodi = Ruutu::Taistelu;
@@ -39,7 +36,7 @@ void lataa(Peli& peli) {
 }  // namespace
 
 bool voiAmpua(Peli& peli, int16_t joukkue, int16_t glad, bool ilmoita) {
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   const char* syy = nullptr;
   if (g.heittoase == 0) {
     syy = "Ei ole heittoasetta.";
@@ -93,7 +90,7 @@ void ammuKohteeseen(Peli& peli, int f) {
                           nimi + (s == m.nykyglad ? " ei voi eikä halua ampua itseään."
                                                   : " kieltäytyy jyrkästi ampumasta joukkuetoveriaan."));
   }
-  if (glad_(peli, t, s).kesto_nyt < 1) {
+  if (peli.maailma.gladiaattori(t, s).kesto_nyt < 1) {
     lopetaTahtays(peli);
     return naytaKommentti(peli, "Gladiaattorien Liiton säännöt kieltävät tajuttomien ampumisen.");
   }

@@ -12,11 +12,11 @@ namespace {
 std::vector<std::string> vaikutukset(const Luettelot& luettelot, const Gladiaattori& g) {
   std::vector<std::string> rivit;
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    const int16_t loitsu = g.vaikutus[s][1];
+    const int16_t loitsu = g.vaikutus[s][vaikutuksen_loitsu];
     if (loitsu < 1 || loitsu >= static_cast<int16_t>(luettelot.loitsukirja.size())) continue;
-    rivit.push_back(std::string(g.vaikutus[s][3] == 2 ? "Siunattu " : "") +
+    rivit.push_back(std::string(g.vaikutus[s][vaikutuksen_kerroin] == 2 ? "Siunattu " : "") +
                     luettelot.loitsukirja[static_cast<std::size_t>(loitsu)].nimi.trimmattu() + " (" +
-                    luku(g.vaikutus[s][2]) + " kierrosta)");
+                    luku(g.vaikutus[s][vaikutuksen_kierrokset]) + " kierrosta)");
   }
   return rivit;
 }

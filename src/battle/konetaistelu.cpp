@@ -63,10 +63,10 @@ void annaKokemus(Peli& peli, int16_t joukkue, const std::vector<Taistelija>& lis
     if (g.sankari != 0) continue;
     const auto lahi = static_cast<std::size_t>(g.lahiase_laji);
     const auto heitto = static_cast<std::size_t>(g.heittoase_laji);
-    g.kokemus[1][lahi] = peli.noppa.arvo_valilta(0, yla);
-    g.kokemus[2][lahi] = peli.noppa.arvo_valilta(0, yla);
-    g.kokemus[1][heitto] = peli.noppa.arvo_valilta(0, yla);
-    g.kokemus[1][7] = voitti ? peli.noppa.arvo_valilta(0, 1) : int16_t{0};
+    g.kokemus[kyky_hyokkays][lahi] = peli.noppa.arvo_valilta(0, yla);
+    g.kokemus[kyky_torjunta][lahi] = peli.noppa.arvo_valilta(0, yla);
+    g.kokemus[kyky_hyokkays][heitto] = peli.noppa.arvo_valilta(0, yla);
+    g.kokemus[kyky_hyokkays][kyky_vaisto] = voitti ? peli.noppa.arvo_valilta(0, 1) : int16_t{0};
     kehitaLoitsuja(peli, joukkue, t.glad, voitti);
   }
   kehitaKykyja(peli, joukkue);

@@ -34,14 +34,6 @@ constexpr std::array<Moraalivali, 9> moraalisanat = {{
     {10.0F, 1000.0F, "Loistava"},
 }};
 
-Gladiaattori& gladiaattori(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
-}
-
-const Gladiaattori& gladiaattori(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
-}
-
 }  // namespace
 
 int16_t kuntoluokka(const Gladiaattori& g) {
@@ -82,30 +74,30 @@ std::string moraalisana(const Gladiaattori& g) {
 }
 
 int16_t kuntoluokka(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return kuntoluokka(gladiaattori(peli, joukkue, glad));
+  return kuntoluokka(peli.maailma.gladiaattori(joukkue, glad));
 }
 int16_t kuntomuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return kuntomuutos(gladiaattori(peli, joukkue, glad));
+  return kuntomuutos(peli.maailma.gladiaattori(joukkue, glad));
 }
 std::string kuntosana(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return kuntosana(gladiaattori(peli, joukkue, glad));
+  return kuntosana(peli.maailma.gladiaattori(joukkue, glad));
 }
 std::string vammasana(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return vammasana(gladiaattori(peli, joukkue, glad));
+  return vammasana(peli.maailma.gladiaattori(joukkue, glad));
 }
 std::string moraalisana(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return moraalisana(gladiaattori(peli, joukkue, glad));
+  return moraalisana(peli.maailma.gladiaattori(joukkue, glad));
 }
 
 void moraalimuutos(Peli& peli, int16_t joukkue, int16_t glad, int16_t muutos) {
-  float& moraali = gladiaattori(peli, joukkue, glad).moraali;
+  float& moraali = peli.maailma.gladiaattori(joukkue, glad).moraali;
   moraali = rajaa(moraali + static_cast<float>(muutos), static_cast<float>(moraaliraja_ala),
                   static_cast<float>(moraaliraja_yla));
   paivitaLomakeJosNayttaa(peli, joukkue, glad);
 }
 
 void kaato(Peli& peli, int16_t joukkue, int16_t glad, int16_t uhri_joukkue, int16_t uhri_glad) {
-  Gladiaattori& kaataja = gladiaattori(peli, joukkue, glad);
+  Gladiaattori& kaataja = peli.maailma.gladiaattori(joukkue, glad);
   if (kaataja.valittu == 0) return;
   kasvata(kaataja.kaadot);
   kasvata(kaataja.vuoden_kaadot);
@@ -115,7 +107,7 @@ void kaato(Peli& peli, int16_t joukkue, int16_t glad, int16_t uhri_joukkue, int1
 }
 
 void loukkaannu(Peli& peli, int16_t joukkue, int16_t glad) {
-  Gladiaattori& g = gladiaattori(peli, joukkue, glad);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   if (g.kesto_nyt >= 1) return;
   const int kuukausia = alaspain(-static_cast<double>(g.kesto_nyt) / 8.0) + 1;
   g.loukkaantunut = static_cast<int16_t>(kuukausia > pisin_vamma ? pisin_vamma : kuukausia);

@@ -17,11 +17,6 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
-}
-
 std::string aloitusrivit(const Peli& peli, const Gladiaattori& hyokkaaja, const Gladiaattori& kohde,
                          int16_t laji, int a, int v, int p) {
   const Luettelot& l = peli.luettelot;
@@ -44,16 +39,16 @@ std::string aloitusrivit(const Peli& peli, const Gladiaattori& hyokkaaja, const 
 // blow; the fist earns nothing.
 void torjuntamerkki(Gladiaattori& kohde, int16_t laji) {
   if (laji == isku_ammus) {
-    kasvata(kohde.kokemus[1][vaisto]);
+    kasvata(kohde.kokemus[kyky_hyokkays][kyky_vaisto]);
   } else if (kohde.lahiase_laji != laji_nyrkki) {
-    kasvata(kohde.kokemus[2][static_cast<std::size_t>(kohde.lahiase_laji)]);
+    kasvata(kohde.kokemus[kyky_torjunta][static_cast<std::size_t>(kohde.lahiase_laji)]);
   }
 }
 
 // Armour and wound of a hit of d points before armour.
 void haavoita(Peli& peli, int16_t kohde_joukkue, int16_t kohde_glad, int d, int16_t kesto_ennen,
               std::string& k) {
-  Gladiaattori& kohde = glad_(peli, kohde_joukkue, kohde_glad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(kohde_joukkue, kohde_glad);
   const Suoja s = suoja(peli.luettelot, kohde);
   k += peli.luettelot.panssarit[static_cast<std::size_t>(kohde.panssari)].nimi.trimmattu() +
        (s.loitsu ? " ja suojaloitsu suojaavat" : " suojaa") + muunna(s.pisteet) + " pisteen verran, joten ";
@@ -79,9 +74,9 @@ void haavoita(Peli& peli, int16_t kohde_joukkue, int16_t kohde_glad, int d, int1
 void osuma(Peli& peli, int16_t laji, int16_t kohde_joukkue, int16_t kohde_glad, int p, int r,
            int16_t kesto_ennen, std::string& k) {
   Maailma& m = peli.maailma;
-  Gladiaattori& hyokkaaja = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& hyokkaaja = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   const int16_t c = aseenLaji(hyokkaaja, laji);
-  kasvata(hyokkaaja.kokemus[1][static_cast<std::size_t>(c)]);
+  kasvata(hyokkaaja.kokemus[kyky_hyokkays][static_cast<std::size_t>(c)]);
 
   const int heitto = vahinkoheitto(peli.noppa, kaytettavaAse(peli.luettelot, hyokkaaja, laji));
   const int voimalisa = laji == isku_lahi ? voimabonus(peli.luettelot, hyokkaaja) : 0;
@@ -93,8 +88,8 @@ void osuma(Peli& peli, int16_t laji, int16_t kohde_joukkue, int16_t kohde_glad, 
 
   Tonaisu tonaisu;
   if (laji == isku_lahi) {
-    const int16_t koko =
-        peli.luettelot.rodut[static_cast<std::size_t>(glad_(peli, kohde_joukkue, kohde_glad).rotu)].koko;
+    const int16_t rotu = peli.maailma.gladiaattori(kohde_joukkue, kohde_glad).rotu;
+    const int16_t koko = peli.luettelot.rodut[static_cast<std::size_t>(rotu)].koko;
     tonaisu = tonaise(peli, kohde_joukkue, kohde_glad, d - koko, k);
     d += tonaisu.lisavahinko;
   }
@@ -106,8 +101,8 @@ void osuma(Peli& peli, int16_t laji, int16_t kohde_joukkue, int16_t kohde_glad, 
 
 void isku(Peli& peli, int16_t laji, int16_t kohde_joukkue, int16_t kohde_glad) {
   Maailma& m = peli.maailma;
-  Gladiaattori& hyokkaaja = glad_(peli, m.nykyjoukkue, m.nykyglad);
-  Gladiaattori& kohde = glad_(peli, kohde_joukkue, kohde_glad);
+  Gladiaattori& hyokkaaja = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(kohde_joukkue, kohde_glad);
   const int a = hyokkaysarvo(peli.luettelot, hyokkaaja, laji);
   const int v = puolustusarvo(peli.luettelot, kohde, laji);
   const int p = osumismahdollisuus(a, v);

@@ -16,9 +16,6 @@ struct Luettelot;
 struct Peli;
 class Noppa;
 
-// kyky(1,7) and kokemus(1,7): the dodge.
-inline constexpr std::size_t vaisto = 7;
-
 // Kinds of isku.
 inline constexpr int16_t isku_lahi = 1;
 inline constexpr int16_t isku_ammus = 2;

@@ -51,25 +51,27 @@ int vahinkoEnnenPanssaria(int heitto, int voimalisa, int kerroin, bool kriittine
 
 int hyokkaysarvo(const Luettelot& luettelot, const Gladiaattori& hyokkaaja, int16_t laji) {
   const int16_t c = aseenLaji(hyokkaaja, laji);
-  return hyokkaaja.kyky[1][static_cast<std::size_t>(c)] + kaytettavaAse(luettelot, hyokkaaja, laji).hb +
-         taistelumuutos(luettelot, hyokkaaja);
+  return hyokkaaja.kyky[kyky_hyokkays][static_cast<std::size_t>(c)] +
+         kaytettavaAse(luettelot, hyokkaaja, laji).hb + taistelumuutos(luettelot, hyokkaaja);
 }
 
 int puolustusarvo(const Luettelot& luettelot, const Gladiaattori& kohde, int16_t laji) {
   const int muutos = taistelumuutos(luettelot, kohde);
-  if (laji == isku_ammus) return kohde.kyky[1][vaisto] + muutos;
+  if (laji == isku_ammus) return kohde.kyky[kyky_hyokkays][kyky_vaisto] + muutos;
   if (kohde.lahiase_laji == laji_nyrkki) return 10 + muutos;  // the fist's parry never improves
   const int16_t e = kohde.lahiase_laji;
-  return kohde.kyky[2][static_cast<std::size_t>(e)] + kaytettavaAse(luettelot, kohde, isku_lahi).pb + muutos;
+  return kohde.kyky[kyky_torjunta][static_cast<std::size_t>(e)] +
+         kaytettavaAse(luettelot, kohde, isku_lahi).pb + muutos;
 }
 
 Suoja suoja(const Luettelot& luettelot, const Gladiaattori& kohde) {
   Suoja s;
   s.pisteet = luettelot.panssarit[static_cast<std::size_t>(kohde.panssari)].pp;
   const auto& loitsu = kohde.vaikutus[vaikutus_suojaus];
-  if (loitsu[1] >= 1) {
+  if (loitsu[vaikutuksen_loitsu] >= 1) {
     s.loitsu = true;
-    s.pisteet += luettelot.loitsukirja[static_cast<std::size_t>(loitsu[1])].arvo * loitsu[3];
+    s.pisteet += luettelot.loitsukirja[static_cast<std::size_t>(loitsu[vaikutuksen_loitsu])].arvo *
+                 loitsu[vaikutuksen_kerroin];
   }
   return s;
 }

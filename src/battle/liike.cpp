@@ -16,11 +16,7 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
-}
-
-bool pysaytetty(const Gladiaattori& g) { return g.vaikutus[4][1] != 0; }
+bool pysaytetty(const Gladiaattori& g) { return g.vaikutus[vaikutus_pysaytys][vaikutuksen_loitsu] != 0; }
 
 // Squares a push carries the struck gladiator, by the striker's melee class.
 int tonaisymatka(int16_t laji, int n) {
@@ -37,8 +33,8 @@ int sign(int arvo) { return (arvo > 0) - (arvo < 0); }
 }  // namespace
 
 void vaihdaPaikkaa(Peli& peli, int16_t joukkue1, int16_t glad1, int16_t joukkue2, int16_t glad2) {
-  Gladiaattori& a = glad_(peli, joukkue1, glad1);
-  Gladiaattori& b = glad_(peli, joukkue2, glad2);
+  Gladiaattori& a = peli.maailma.gladiaattori(joukkue1, glad1);
+  Gladiaattori& b = peli.maailma.gladiaattori(joukkue2, glad2);
   std::swap(a.paikka_x, b.paikka_x);
   std::swap(a.paikka_y, b.paikka_y);
   siirraKuva(peli, joukkue1, glad1);
@@ -50,12 +46,12 @@ void vaihdaPaikkaa(Peli& peli, int16_t joukkue1, int16_t glad1, int16_t joukkue2
 
 bool astu(Peli& peli, int suunta) {
   Maailma& m = peli.maailma;
-  Gladiaattori& g = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   const int x = g.paikka_x + suunta_dx[static_cast<std::size_t>(suunta)];
   const int y = g.paikka_y + suunta_dy[static_cast<std::size_t>(suunta)];
   if (!areenalla(x, y)) return false;
   const int16_t kuka = kukaRuudussa(m, x, y);
-  if (kuka > 0 && glad_(peli, m.vastustaja, kuka).kesto_nyt > 0) return false;
+  if (kuka > 0 && peli.maailma.gladiaattori(m.vastustaja, kuka).kesto_nyt > 0) return false;
   if (pysaytetty(g)) return false;
   if (kuka == 0) {
     toimijanKehys(peli, false);
@@ -74,14 +70,15 @@ void liiku(Peli& peli, int suunta) {
   if (suunta < 0 || suunta > 8) return;
   if (valitaanKohdetta(peli.naytto.koodi)) return naytaKommentti(peli, "Valitse kohde hiirellä.");
   Maailma& m = peli.maailma;
-  const Gladiaattori& g = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   if (g.kesto_nyt <= 0) return naytaKommentti(peli, "Yhtään liikepistettä ei ole jäljellä.");
   if (suunta == suunta_ohita) return seuraavaVuoro(peli);
   const int x = g.paikka_x + suunta_dx[static_cast<std::size_t>(suunta)];
   const int y = g.paikka_y + suunta_dy[static_cast<std::size_t>(suunta)];
   if (!areenalla(x, y)) return peli.esitys.naytaViesti("Ulveralta ei voi paeta!");
   const int16_t kuka = kukaRuudussa(m, x, y);
-  if (kuka > 0 && glad_(peli, m.vastustaja, kuka).kesto_nyt > 0) return lyo(peli, m.vastustaja, kuka);
+  if (kuka > 0 && peli.maailma.gladiaattori(m.vastustaja, kuka).kesto_nyt > 0)
+    return lyo(peli, m.vastustaja, kuka);
   if (pysaytetty(g)) {
     return naytaKommentti(peli, "Gladiaattorissa on Pysäytysloitsu eikä hän voi sen takia liikkua.");
   }
@@ -93,8 +90,8 @@ Tonaisu tonaise(Peli& peli, int16_t joukkue, int16_t glad, int n, std::string& k
   Tonaisu tulos;
   if (n <= 0) return tulos;
   Maailma& m = peli.maailma;
-  const Gladiaattori& lyoja = glad_(peli, m.nykyjoukkue, m.nykyglad);
-  Gladiaattori& kohde = glad_(peli, joukkue, glad);
+  const Gladiaattori& lyoja = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(joukkue, glad);
   const int matka = tonaisymatka(lyoja.lahiase_laji, n);
   const int dx = sign(kohde.paikka_x - lyoja.paikka_x);
   const int dy = sign(kohde.paikka_y - lyoja.paikka_y);
@@ -115,7 +112,7 @@ Tonaisu tonaise(Peli& peli, int16_t joukkue, int16_t glad, int n, std::string& k
       kommentti += nimi + " törmää ulveran seinään, mikä aiheuttaa" + muunna(tulos.lisavahinko) +
                    pisteSana(tulos.lisavahinko) + " lisävahinkoa.\n";
     } else {
-      const Gladiaattori& tormatty = glad_(peli, toinen_joukkue, toinen);
+      const Gladiaattori& tormatty = peli.maailma.gladiaattori(toinen_joukkue, toinen);
       tulos.tormatty_joukkue = toinen_joukkue;
       tulos.tormatty_glad = toinen;
       tulos.tormatty_vahinko = tulos.lisavahinko;
@@ -132,7 +129,7 @@ void tonaisyvahinko(Peli& peli, const Tonaisu& tonaisu, std::string& kommentti) 
   if (tonaisu.tormatty_glad == 0) return;
   const int16_t joukkue = tonaisu.tormatty_joukkue;
   const int16_t glad = tonaisu.tormatty_glad;
-  Gladiaattori& g = glad_(peli, joukkue, glad);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   const std::string nimi = g.nimi.trimmattu();
   const int vahinko = tonaisu.tormatty_vahinko - peli.luettelot.panssarit[g.panssari].pp;
   if (vahinko < 1) {

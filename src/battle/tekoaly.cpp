@@ -17,11 +17,6 @@ namespace {
 constexpr int vahva_ampuja = 250;  // a missile value above this needs a far better melee value
 constexpr int ampujan_etu = 750;
 
-const Gladiaattori& glad_(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
-}
-
 // The middle of the weapon's damage range: between n + b and n * s + b.
 int keskivahinko(const Ase& ase) {
   const int n = ase.vahinkonoppa[1];
@@ -32,7 +27,7 @@ int keskivahinko(const Ase& ase) {
 
 bool pysaytysPaalla(const Peli& peli, const Gladiaattori& g) {
   for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    const int16_t loitsu = g.vaikutus[static_cast<std::size_t>(s)][1];
+    const int16_t loitsu = g.vaikutus[static_cast<std::size_t>(s)][vaikutuksen_loitsu];
     if (loitsu != 0 &&
         peli.luettelot.loitsukirja[static_cast<std::size_t>(loitsu)].tyyppi == tyyppi_pysaytys) {
       return true;
@@ -62,9 +57,9 @@ int vihollistenPanssari(const Peli& peli, int16_t joukkue) {
 }
 
 int lahiarvo(const Peli& peli, int16_t joukkue, int16_t glad) {
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   const auto c = static_cast<std::size_t>(g.lahiase_laji);
-  const int taito = alaspain((g.kyky[1][c] + g.kyky[2][c]) / 2.0);
+  const int taito = alaspain((g.kyky[kyky_hyokkays][c] + g.kyky[kyky_torjunta][c]) / 2.0);
   const int vahinko =
       keskivahinko(kaytettavaAse(peli.luettelot, g, isku_lahi)) + voimabonus(peli.luettelot, g);
   return taito * (vahinko - vihollistenPanssari(peli, joukkue));
@@ -72,8 +67,8 @@ int lahiarvo(const Peli& peli, int16_t joukkue, int16_t glad) {
 
 int ampumisarvo(Peli& peli, int16_t joukkue, int16_t glad) {
   if (!voiAmpua(peli, joukkue, glad, false)) return ei_arvoa;
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
-  const int taito = g.kyky[1][static_cast<std::size_t>(g.heittoase_laji)];
+  const Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
+  const int taito = g.kyky[kyky_hyokkays][static_cast<std::size_t>(g.heittoase_laji)];
   return taito *
          (keskivahinko(kaytettavaAse(peli.luettelot, g, isku_ammus)) - vihollistenPanssari(peli, joukkue));
 }
@@ -85,7 +80,7 @@ int16_t ammuttava(const Peli& peli, int16_t laji) {
   for (int16_t s = 1; s <= v.lkm; ++s) {
     const Gladiaattori& e = v.gladiaattorit[static_cast<std::size_t>(s)];
     if (e.valittu != 1 || e.kesto_nyt <= 0) continue;
-    const int x = laji == ammuttava_ammus ? e.kyky[1][vaisto] : e.loitsunvastustus;
+    const int x = laji == ammuttava_ammus ? e.kyky[kyky_hyokkays][kyky_vaisto] : e.loitsunvastustus;
     const int pisteet =
         e.kesto_nyt + peli.luettelot.panssarit[static_cast<std::size_t>(e.panssari)].pp + alaspain(x / 3.0);
     if (paras == 0 || pisteet < paras_pisteet) {
@@ -111,7 +106,7 @@ void tietokoneToimii(Peli& peli) {
       ammuttava(peli, ammuttava_ammus) != 0 ? ampumisarvo(peli, m.nykyjoukkue, m.nykyglad) : ei_arvoa;
   int16_t tietokoneen_loitsu = 0;
   const int loitsu = loitsuarvo(peli, m.nykyjoukkue, m.nykyglad, tietokoneen_loitsu);
-  const bool pysaytetty = pysaytysPaalla(peli, glad_(peli, m.nykyjoukkue, m.nykyglad));
+  const bool pysaytetty = pysaytysPaalla(peli, peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad));
   if (pysaytetty) lahi = 0;
   if (ampuminen > vahva_ampuja) lahi -= ampujan_etu;
 

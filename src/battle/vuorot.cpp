@@ -16,11 +16,7 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[joukkue].gladiaattorit[glad];
-}
-
-bool hamatty(const Gladiaattori& g) { return g.vaikutus[2][1] != 0; }
+bool hamatty(const Gladiaattori& g) { return g.vaikutus[vaikutus_hamays][vaikutuksen_loitsu] != 0; }
 
 bool kaynnissa(const Peli& peli) {
   const Taistelutila& t = peli.maailma.taistelu;
@@ -114,12 +110,12 @@ void tietokoneidenVuorot(Peli& peli, bool kone) {
 
 void kulutaVaikutukset(Peli& peli, int16_t joukkue, int16_t glad) {
   if (joukkue < 1 || glad < 1) return;
-  Gladiaattori& g = glad_(peli, joukkue, glad);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
     auto& v = g.vaikutus[s];
-    if (v[1] <= 0 || v[2] <= 0) continue;
-    --v[2];
-    if (v[2] == 0) v[1] = v[3] = 0;
+    if (v[vaikutuksen_loitsu] <= 0 || v[vaikutuksen_kierrokset] <= 0) continue;
+    --v[vaikutuksen_kierrokset];
+    if (v[vaikutuksen_kierrokset] == 0) v[vaikutuksen_loitsu] = v[vaikutuksen_kerroin] = 0;
   }
 }
 
@@ -259,7 +255,7 @@ void hahmoaKlikattu(Peli& peli, int f) {
     case Ruutu::Taistelu: naytaLomake(peli, joukkue, glad); break;
     case Ruutu::AmpumisKohde: ammuKohteeseen(peli, f); break;
     case Ruutu::LoitsuKohde:
-      if (glad_(peli, joukkue, glad).kesto_nyt <= 0) {
+      if (peli.maailma.gladiaattori(joukkue, glad).kesto_nyt <= 0) {
         peli.esitys.naytaViesti("Tajuttomiin ei voi heittää loitsuja.");
       } else {
         valitseLoitsunKohde(peli, joukkue, glad);

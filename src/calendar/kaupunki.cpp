@@ -25,10 +25,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t lopetusnappi = 0;
-constexpr int16_t majatalo = 2;
-constexpr int16_t vastustajanappi = 6;
-
 const Joukkue& nykyinen(const Peli& peli) { return peli.maailma.joukkueet[peli.maailma.nykyjoukkue]; }
 
 std::string joukkueenNimi(const Maailma& m, int16_t joukkue) { return m.joukkueet[joukkue].nimi.trimmattu(); }
@@ -45,7 +41,7 @@ int16_t kuukaudenVastustaja(const Maailma& m) {
 // cityb(6): the month's opponent, or why there is none.
 void kuvaaVastustajanappi(Peli& peli) {
   const Maailma& m = peli.maailma;
-  Nappi& nappi = peli.naytto.kaupunki.cityb[vastustajanappi];
+  Nappi& nappi = peli.naytto.kaupunki.nappi(kaupunginnappi::vastustaja);
   const int16_t kk = m.kuukausi;
   const int16_t tyyppi = kk >= 1 && kk <= 12 ? kuukausityyppi[kk] : kuukausi_tauko;
   if (tyyppi == kuukausi_sarja) {
@@ -65,7 +61,7 @@ void kuvaaVastustajanappi(Peli& peli) {
 
 void kuvaaMajatalo(Peli& peli) {
   const Maailma& m = peli.maailma;
-  Nappi& nappi = peli.naytto.kaupunki.cityb[majatalo];
+  Nappi& nappi = peli.naytto.kaupunki.nappi(kaupunginnappi::majatalo);
   const bool kaynnissa = m.varvays == 1;
   nappi.teksti = kaynnissa ? "Värväys (" + muunna(m.tarjouskierros) + "/" + luku(tarjouskierroksia) + ")"
                            : "Värväys (ohi)";
@@ -90,7 +86,7 @@ void vaihdaVastustajanNakyma(Peli& peli) {
   peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
   m.katseltava = vastustaja;
   naytaLomake(peli, vastustaja, 1);
-  peli.naytto.kaupunki.cityb[vastustajanappi].teksti = "Näytä OMA joukkueesi";
+  peli.naytto.kaupunki.nappi(kaupunginnappi::vastustaja).teksti = "Näytä OMA joukkueesi";
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ void vaihdaVastustajanNakyma(Peli& peli) {
 void naytaKaupunki(Peli& peli) {
   Naytto& n = peli.naytto;
   n.koodi = Ruutu::Kaupunki;
-  n.kaupunki.cityb[lopetusnappi].teksti = lopetusnapinTeksti(peli.maailma);
+  n.kaupunki.nappi(kaupunginnappi::lopetus).teksti = lopetusnapinTeksti(peli.maailma);
   kuvaaMajatalo(peli);
   kuvaaVastustajanappi(peli);
   n.paneeli = Paneeli::Kaupunki;
@@ -142,31 +138,32 @@ bool vuoronLopetusSallittu(Peli& peli, int16_t joukkue) {
 }
 
 void cityNappi(Peli& peli, int16_t i) {
+  using namespace kaupunginnappi;
   if (peli.naytto.koodi != Ruutu::Kaupunki) return;
-  if (i == vastustajanappi) return vaihdaVastustajanNakyma(peli);
+  if (i == vastustaja) return vaihdaVastustajanNakyma(peli);
   lepotila(peli);
   switch (i) {
-    case lopetusnappi:
+    case lopetus:
       return lopetaVuoro(peli);
-    case 1:
+    case kauppa:
       if (onGladiaattoreita(peli)) avaaKauppa(peli);
       return;
     case majatalo:
       if (peli.maailma.varvattavia > 0) return naytaHuutokauppa(peli);
       return peli.esitys.naytaViesti("Et löydä yhtään uutta gladiaattoria liittymään joukkueeseesi.");
-    case 3:
+    case koulu:
       if (onGladiaattoreita(peli)) avaaKoulu(peli);
       return;
-    case 4:
+    case maagi:
       if (onGladiaattoreita(peli)) avaaMaagi(peli);
       return;
-    case 5:
+    case otteluohjelma:
       return naytaOtteluohjelma(peli);
-    case 7:
+    case sarjataulukot:
       return naytaSarjataulukot(peli);
-    case 10:
+    case muut_joukkueet:
       return avaaMuutJoukkueet(peli);
-    case 11:
+    case cup:
       return peli.esitys.naytaCup(paivitaCupnimet(peli.maailma), cupIkkunanOtsikko(peli.maailma));
     default:
       return;

@@ -194,7 +194,7 @@ PelinJatko pelaajaPoistuu(Peli& peli, int16_t joukkue, Pelaajavalinta valinta) {
   // The new computer manager outfits the team as at a month start, before its bid.
   kuukausivarustelu(peli, joukkue);
   if (huutokauppaKaynnissa(m) && m.tarjousvuoro == joukkue) tietokoneJatkaaVuoroa(peli);
-  peli.naytto.kaupunki.cityb[0].teksti = lopetusnapinTeksti(m);
+  peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti = lopetusnapinTeksti(m);
   if (valinta == Pelaajavalinta::Ohitetaan) {
     paivitaPelaajavalikko(peli);
     return PelinJatko::Jatkuu;

@@ -20,7 +20,7 @@ namespace {
 
 // A recruit is rolled 20..34 years old (d15 + 19); a hero joins at 35.
 constexpr int16_t nuorin_ika = 20;
-constexpr int16_t kykyriveja = 2;  // kyky[1] attack, kyky[2] parry
+constexpr int16_t kykyriveja = 2;  // kyky[kyky_hyokkays] attack, kyky[kyky_torjunta] parry
 constexpr int16_t kykylajeja = static_cast<int16_t>(std::tuple_size_v<decltype(Gladiaattori::kyky)::value_type>);
 // A spell learnt with little mana and a race's malus starts low; nothing lowers it after.
 constexpr int16_t heikoin_loitsutaito = -maksimikyky;
@@ -98,7 +98,8 @@ void tarkistaKunto(Raportti& r, const Gladiaattori& g, const Kohde& kohde) {
   for (std::size_t s = 0; s < g.vaikutus.size(); ++s) {
     if (g.vaikutus[s] != decltype(g.vaikutus)::value_type{})
       r.lisaa(Invariantti::Kunto, kohde + ": vaikutuspaikka " + tarkistusteksti(static_cast<long long>(s)) +
-                                      " ei ole tyhjä (loitsu " + tarkistusteksti(g.vaikutus[s][1]) + ")");
+                                      " ei ole tyhjä (loitsu " +
+                                      tarkistusteksti(g.vaikutus[s][vaikutuksen_loitsu]) + ")");
   }
 }
 

@@ -9,11 +9,12 @@
 #include "core/laskenta.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
-#include "magic/loitsinta.h"
 #include "core/teksti.h"
 #include "economy/kauppa.h"
 #include "economy/koulu.h"
 #include "economy/varusteet_tiedot.h"
+#include "magic/loitsinta.h"
+#include "ui/lomakekentat.h"
 
 namespace ulvera {
 namespace {
@@ -34,7 +35,8 @@ int loitsunArvo(const Luettelot& luettelot, int16_t loitsu) {
 
 // What an acting spell of this effect slot is worth: its value times the multiplier.
 int vaikutuksenVoima(const Luettelot& luettelot, const Gladiaattori& g, int16_t paikka) {
-  return loitsunArvo(luettelot, g.vaikutus[paikka][1]) * g.vaikutus[paikka][3];
+  return loitsunArvo(luettelot, g.vaikutus[paikka][vaikutuksen_loitsu]) *
+         g.vaikutus[paikka][vaikutuksen_kerroin];
 }
 
 int16_t joukkueenKoko(const Joukkue& joukkue) { return std::min(joukkue.lkm, maksimijoukkue); }
@@ -69,19 +71,19 @@ void naytaMuotokuvat(Peli& peli, int16_t t, int16_t g) {
 
 void naytaPerustiedot(Peli& peli, const Gladiaattori& g) {
   auto& c = peli.naytto.lomake.cotsikot;
-  aseta(c[0], g.nimi.trimmattu(), g.sankari != 0 ? tummanpunainen : tummansininen);
+  aseta(c[kentta::nimi], g.nimi.trimmattu(), g.sankari != 0 ? tummanpunainen : tummansininen);
   const bool rotuja_riittaa = g.rotu >= 0 && g.rotu < rotuja;
-  aseta(c[2], rotuja_riittaa ? peli.luettelot.rodut[g.rotu].nimi.trimmattu() : std::string{},
+  aseta(c[kentta::rotu], rotuja_riittaa ? peli.luettelot.rodut[g.rotu].nimi.trimmattu() : std::string{},
         korostus(g.rotu == peli.maailma.kuukauden_rotu));
-  aseta(c[64], luku(g.palkka) + " kr");
-  aseta(c[58], g.sankari != 0 ? "Ei tiedossa" : luku(g.ika) + "/" + luku(elakeika));
+  aseta(c[kentta::palkka], luku(g.palkka) + " kr");
+  aseta(c[kentta::ika], g.sankari != 0 ? "Ei tiedossa" : luku(g.ika) + "/" + luku(elakeika));
   if (g.loukkaantunut > 0) {
-    aseta(c[42], luku(g.loukkaantunut) + " kk", punainen);
+    aseta(c[kentta::loukkaantunut], luku(g.loukkaantunut) + " kk", punainen);
   } else {
-    aseta(c[42], "Ei ole");
+    aseta(c[kentta::loukkaantunut], "Ei ole");
   }
-  aseta(c[56], luku(g.vuoden_kaadot) + "/" + luku(g.kaadot));
-  aseta(c[65], luku(g.otteluja));
+  aseta(c[kentta::kaadot], luku(g.vuoden_kaadot) + "/" + luku(g.kaadot));
+  aseta(c[kentta::otteluja], luku(g.otteluja));
 }
 
 void naytaVarusteet(Peli& peli, const Gladiaattori& g) {
@@ -98,34 +100,34 @@ void naytaVarusteet(Peli& peli, const Gladiaattori& g) {
 void naytaOminaisuudet(Peli& peli, const Gladiaattori& g) {
   auto& c = peli.naytto.lomake.cotsikot;
   const int voima = tehollinenVoima(peli.luettelot, g);
-  aseta(c[17], muutoksella(luku(voima), alaspain((voima - 10) / 2.0)), korostus(voima > g.voima));
-  aseta(c[18], muutoksella(luku(g.nopeus), g.nopeus - 10));
-  aseta(c[19], muutoksella(luku(g.mana_nyt) + "/" + luku(g.mana), g.mana - 10));
-  aseta(c[20], luku(g.kesto_nyt) + "/" + luku(g.kesto));
+  aseta(c[kentta::voima], muutoksella(luku(voima), alaspain((voima - 10) / 2.0)), korostus(voima > g.voima));
+  aseta(c[kentta::nopeus], muutoksella(luku(g.nopeus), g.nopeus - 10));
+  aseta(c[kentta::mana], muutoksella(luku(g.mana_nyt) + "/" + luku(g.mana), g.mana - 10));
+  aseta(c[kentta::kesto], luku(g.kesto_nyt) + "/" + luku(g.kesto));
 }
 
 // The weapon in hand shows its row in red: attack and parry, and the name where
 // the row has one of its own.
 void naytaTaidot(Peli& peli, const Gladiaattori& g) {
   auto& c = peli.naytto.lomake.cotsikot;
-  const auto kyky = [&g](int rivi, int16_t laji) { return luku(g.kyky[rivi][laji]); };
+  const auto kyky = [&g](std::size_t rivi, std::size_t laji) { return luku(g.kyky[rivi][laji]); };
 
   const Vari nyrkki = korostus(g.lahiase_laji == laji_nyrkki);
-  aseta(c[27], kyky(1, laji_nyrkki), nyrkki);
-  c[43].vari = nyrkki;  // the fist's parry keeps its fixed caption
+  aseta(c[kentta::hyokkays(laji_nyrkki)], kyky(kyky_hyokkays, laji_nyrkki), nyrkki);
+  c[kentta::nyrkin_torjunta].vari = nyrkki;  // the fist's parry keeps its fixed caption
   for (int16_t laji = laji_keihas; laji <= laji_nuija; ++laji) {
     const Vari vari = korostus(g.lahiase_laji == laji);
-    c[20 + laji].vari = vari;
-    aseta(c[27 + laji], kyky(1, laji), vari);
-    aseta(c[35 + laji], kyky(2, laji), vari);
+    c[kentta::aseenNimi(laji)].vari = vari;
+    aseta(c[kentta::hyokkays(laji)], kyky(kyky_hyokkays, laji), vari);
+    aseta(c[kentta::torjunta(laji)], kyky(kyky_torjunta, laji), vari);
   }
   for (const int16_t laji : {laji_jousi, laji_varsijousi}) {
     const Vari vari = korostus(g.heittoase > 0 && g.heittoase_laji == laji);
-    c[20 + laji].vari = vari;
-    aseta(c[27 + laji], kyky(1, laji), vari);
+    c[kentta::aseenNimi(laji)].vari = vari;
+    aseta(c[kentta::hyokkays(laji)], kyky(kyky_hyokkays, laji), vari);
   }
-  aseta(c[45], kyky(1, 7));
-  aseta(c[12], luku(g.loitsunvastustus));
+  aseta(c[kentta::vaisto], kyky(kyky_hyokkays, kyky_vaisto));
+  aseta(c[kentta::loitsunvastustus], luku(g.loitsunvastustus));
 }
 
 void naytaLoitsut(Peli& peli, const Gladiaattori& g) {
@@ -161,11 +163,11 @@ void naytaTekijat(Peli& peli, const Gladiaattori& g) {
   const int moraali = alaspain(static_cast<double>(g.moraali));
   const int kunto = kuntomuutos(g);
   const int loitsut = loitsumuutos(peli.luettelot, g);
-  aseta(c[4], etumerkki(moraali));
-  aseta(c[9], "(" + moraalisana(g) + ")");
-  aseta(c[6], etumerkki(kunto));
-  aseta(c[11], "(" + vammasana(g) + ")");
-  aseta(c[44], etumerkki(loitsut));
+  aseta(c[kentta::moraali], etumerkki(moraali));
+  aseta(c[kentta::moraalisana], "(" + moraalisana(g) + ")");
+  aseta(c[kentta::kunto], etumerkki(kunto));
+  aseta(c[kentta::vammasana], "(" + vammasana(g) + ")");
+  aseta(c[kentta::loitsut], etumerkki(loitsut));
   lomake.loitsu_label[2].teksti = "Kykyihin vaikuttavat tekijät: " + etumerkki(moraali + kunto + loitsut);
 }
 
@@ -256,12 +258,12 @@ std::string vaikuttavatLoitsutTeksti(const Luettelot& luettelot, const Gladiaatt
   if (!onVaikutuksia(g)) return "Gladiaattoriin ei vaikuta yhtään loitsua tällä hetkellä.";
   std::string teksti = "VAIKUTTAVAT LOITSUT\n";
   for (int16_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    const int16_t loitsu = g.vaikutus[s][1];
+    const int16_t loitsu = g.vaikutus[s][vaikutuksen_loitsu];
     if (loitsu == 0) continue;
     teksti += "\n";
-    if (g.vaikutus[s][3] == 2) teksti += "Siunattu ";
-    teksti += luettelot.loitsukirja[loitsu].nimi.trimmattu() + ", kestää vielä" + muunna(g.vaikutus[s][2]) +
-              " kierrosta.";
+    if (g.vaikutus[s][vaikutuksen_kerroin] == 2) teksti += "Siunattu ";
+    teksti += luettelot.loitsukirja[loitsu].nimi.trimmattu() + ", kestää vielä" +
+              muunna(g.vaikutus[s][vaikutuksen_kierrokset]) + " kierrosta.";
   }
   return teksti;
 }

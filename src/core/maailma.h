@@ -37,6 +37,15 @@ struct Maailma {
 
   // Teams 1..16; team 0 is the scratch team whose slots hold freshly rolled recruits.
   std::array<Joukkue, 17> joukkueet{};
+  Joukkue& joukkue(int16_t t) { return joukkueet[static_cast<std::size_t>(t)]; }
+  const Joukkue& joukkue(int16_t t) const { return joukkueet[static_cast<std::size_t>(t)]; }
+  // Slot g of team t (slot 0 of a team is scratch, team 0 the recruits' rolling place).
+  Gladiaattori& gladiaattori(int16_t t, int16_t g) {
+    return joukkue(t).gladiaattorit[static_cast<std::size_t>(g)];
+  }
+  const Gladiaattori& gladiaattori(int16_t t, int16_t g) const {
+    return joukkue(t).gladiaattorit[static_cast<std::size_t>(g)];
+  }
   std::array<Gladiaattori, 21> varvattavat{};        // recruit pool 1..varvattavia
   std::array<Gladiaattori, 11> kaikkien_aikojen{};   // best killers 1..10
 

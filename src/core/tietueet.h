@@ -4,11 +4,24 @@
 // file; two-dimensional fields are indexed [row][column] as the rules name them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/kiintea_teksti.h"
 
 namespace ulvera {
+
+// The rows of kyky and kokemus, by weapon class (laji_*), and the dodge, which has a
+// column of its own in the attack row.
+inline constexpr std::size_t kyky_hyokkays = 1;  // attack, and hitting with a missile
+inline constexpr std::size_t kyky_torjunta = 2;  // parry
+inline constexpr std::size_t kyky_vaisto = 7;
+
+// The columns of an effect slot of vaikutus (slot numbers by lasting spell type:
+// vaikutus_suojaus and the rest).
+inline constexpr std::size_t vaikutuksen_loitsu = 1;
+inline constexpr std::size_t vaikutuksen_kierrokset = 2;  // rounds left
+inline constexpr std::size_t vaikutuksen_kerroin = 3;     // 2 when blessed
 
 struct Gladiaattori {
   int16_t paikka_x = 0;  // in a recruit-pool entry: the highest bid (tarjous)

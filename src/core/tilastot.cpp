@@ -15,8 +15,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t vaisto = 7;  // the dodge column of kyky
-
 using Arvo = float (*)(const Luettelot&, const Gladiaattori&);
 
 struct Gladiaattorilista {
@@ -76,9 +74,10 @@ constexpr std::array gladiaattorilistat = {
                       [](const Luettelot&, const Gladiaattori& g) {
                         return static_cast<float>(parasHeittoasehyokkays(g));
                       }},
-    Gladiaattorilista{
-        Komento::Vaisto, "PARAS VÄISTÖ", "TAITO%",
-        [](const Luettelot&, const Gladiaattori& g) { return static_cast<float>(g.kyky[1][vaisto]); }},
+    Gladiaattorilista{Komento::Vaisto, "PARAS VÄISTÖ", "TAITO%",
+                      [](const Luettelot&, const Gladiaattori& g) {
+                        return static_cast<float>(g.kyky[kyky_hyokkays][kyky_vaisto]);
+                      }},
     Gladiaattorilista{
         Komento::LoitsunHeittotaito, "PARHAAN LOITSUN HEITTOTAITO", "TAITO%",
         [](const Luettelot&, const Gladiaattori& g) { return static_cast<float>(parasLoitsutaito(g)); }},
@@ -106,8 +105,9 @@ int16_t parasMeleehyokkays(const Gladiaattori& g) { return parasLahitaito(g, 1);
 int16_t parasTorjunta(const Gladiaattori& g) { return parasLahitaito(g, 2); }
 
 int16_t parasHeittoasehyokkays(const Gladiaattori& g) {
-  return g.kyky[1][laji_jousi] < g.kyky[1][laji_varsijousi] ? g.kyky[1][laji_varsijousi]
-                                                            : g.kyky[1][laji_jousi];
+  return g.kyky[kyky_hyokkays][laji_jousi] < g.kyky[kyky_hyokkays][laji_varsijousi]
+             ? g.kyky[kyky_hyokkays][laji_varsijousi]
+             : g.kyky[kyky_hyokkays][laji_jousi];
 }
 
 int16_t parasLoitsutaito(const Gladiaattori& g) {

@@ -142,7 +142,7 @@ void avaaPelinakyma(Peli& peli) {
 // Nothing here can cancel any more: the old world goes and the new one is built
 // in its place (the recruit rolls work on the game's own world).
 void rakennaMaailma(Peli& peli, const std::vector<std::string>& nimet) {
-  peli.naytto.kaupunki.cityb[0].teksti =
+  peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti =
       nimet.size() == 1 ? "Aloita Taistelut" : "Seuraava pelaaja / Aloita Taistelut";
   peli.maailma = Maailma{};
   Maailma& m = peli.maailma;

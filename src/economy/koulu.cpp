@@ -42,8 +42,8 @@ void koulutusaskel(Maailma& maailma, int16_t joukkue, int16_t glad, int ominaisu
   g.kesto_nyt = g.kesto;
   if (ominaisuus == ominaisuus_nopeus) {
     // Fist, the six weapon classes and dodge, attack and parry alike.
-    for (auto& taito : g.kyky[1]) teravoita(taito);
-    for (auto& taito : g.kyky[2]) teravoita(taito);
+    for (auto& taito : g.kyky[kyky_hyokkays]) teravoita(taito);
+    for (auto& taito : g.kyky[kyky_torjunta]) teravoita(taito);
   } else if (ominaisuus == ominaisuus_mana) {
     g.mana_nyt = g.mana;
     for (int paikka = 1; paikka <= maksimiloitsut; ++paikka) {

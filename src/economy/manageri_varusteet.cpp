@@ -23,7 +23,8 @@ Rivirajat rivirajat(int16_t divisioona) {
 }
 
 int16_t toivottuHeittoaselaji(const Gladiaattori& g) {
-  return g.kyky[1][laji_jousi] < g.kyky[1][laji_varsijousi] - 10 ? laji_varsijousi : laji_jousi;
+  return g.kyky[kyky_hyokkays][laji_jousi] < g.kyky[kyky_hyokkays][laji_varsijousi] - 10 ? laji_varsijousi
+                                                                                         : laji_jousi;
 }
 
 int16_t valitseRivi(const Luettelot& luettelot, Noppa& noppa, const Joukkue& joukkue, int16_t laji,

@@ -14,16 +14,6 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
-}
-
-const Gladiaattori& glad_(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
-}
-
 const Loitsu& loitsu_(const Peli& peli, int16_t loitsu) {
   return peli.luettelot.loitsukirja[static_cast<std::size_t>(loitsu)];
 }
@@ -38,7 +28,7 @@ void lopetaKohteenValinta(Peli& peli) {
 // Why the clicked gladiator cannot take the spell; empty when he can.
 std::string kohteenEste(const Peli& peli, int16_t joukkue, int16_t glad, int16_t loitsu) {
   const Maailma& m = peli.maailma;
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   const int16_t t = loitsu_(peli, loitsu).tyyppi;
   if (vaikuttavaLoitsu(peli.luettelot, g, t) != 0) {
     return "Gladiaattoriin nimeltä " + g.nimi.trimmattu() + " vaikuttaa jo ennestään " + tyypinNimi(t) +
@@ -62,7 +52,7 @@ std::string kohteenEste(const Peli& peli, int16_t joukkue, int16_t glad, int16_t
 int16_t vaikuttavaLoitsu(const Luettelot& luettelot, const Gladiaattori& g, int16_t tyyppi) {
   int16_t loytyi = 0;
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    const int16_t loitsu = g.vaikutus[s][1];
+    const int16_t loitsu = g.vaikutus[s][vaikutuksen_loitsu];
     if (loitsu > 0 && loitsu <= loitsuja && luettelot.loitsukirja[static_cast<std::size_t>(loitsu)].tyyppi == tyyppi) {
       loytyi = loitsu;
     }
@@ -71,25 +61,27 @@ int16_t vaikuttavaLoitsu(const Luettelot& luettelot, const Gladiaattori& g, int1
 }
 
 int16_t vaikuttavaLoitsu(const Peli& peli, int16_t joukkue, int16_t glad, int16_t tyyppi) {
-  return vaikuttavaLoitsu(peli.luettelot, glad_(peli, joukkue, glad), tyyppi);
+  return vaikuttavaLoitsu(peli.luettelot, peli.maailma.gladiaattori(joukkue, glad), tyyppi);
 }
 
 bool onVaikutuksia(const Gladiaattori& g) {
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    if (g.vaikutus[s][1] != 0) return true;
+    if (g.vaikutus[s][vaikutuksen_loitsu] != 0) return true;
   }
   return false;
 }
 
-bool onVaikutuksia(const Peli& peli, int16_t joukkue, int16_t glad) { return onVaikutuksia(glad_(peli, joukkue, glad)); }
+bool onVaikutuksia(const Peli& peli, int16_t joukkue, int16_t glad) {
+  return onVaikutuksia(peli.maailma.gladiaattori(joukkue, glad));
+}
 
 void poistaVaikutukset(Peli& peli, int16_t joukkue, int16_t glad) {
-  Gladiaattori& g = glad_(peli, joukkue, glad);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) g.vaikutus[s] = {};
 }
 
 int16_t loitsunPaikka(const Peli& peli, int16_t joukkue, int16_t glad, int16_t loitsu) {
-  const Gladiaattori& g = glad_(peli, joukkue, glad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   int16_t paikka = 0;
   for (int16_t i = 1; i <= maksimiloitsut; ++i) {
     if (g.loitsut[static_cast<std::size_t>(i)][1] == loitsu) paikka = i;
@@ -101,7 +93,7 @@ void loitsukomento(Peli& peli, int i) {
   Maailma& m = peli.maailma;
   if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti(kohdeohje);
   if (i < 0 || i >= maksimiloitsut) return;
-  const Gladiaattori& g = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  const Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   if (lahitaistelussa(m, m.nykyjoukkue, m.nykyglad)) {
     return peli.esitys.naytaViesti(g.nimi.trimmattu() +
                                    " on vihollisen kanssa lähitaistelussa, eikä siksi voi heittää loitsuja.");
@@ -117,7 +109,7 @@ void aloitaLoitsu(Peli& peli, int16_t joukkue, int16_t glad, int16_t i) {
   Maailma& m = peli.maailma;
   const int16_t loitsu = m.taistelu.heitettava_loitsu;
   const Loitsu& l = loitsu_(peli, loitsu);
-  Gladiaattori& g = glad_(peli, joukkue, glad);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, glad);
   if (g.mana_nyt < l.arvo) return peli.esitys.naytaViesti("Ei ole tarpeeksi manaa loitsun heittämiseen.");
   if (!loitsuTarpeen(peli, joukkue, glad, m.vastustaja, loitsu, false)) return;
 
@@ -148,7 +140,7 @@ void valitseLoitsunKohde(Peli& peli, int16_t joukkue, int16_t glad) {
   if (const std::string este = kohteenEste(peli, joukkue, glad, loitsu); !este.empty()) {
     return peli.esitys.naytaViesti(este);
   }
-  Gladiaattori& loitsija = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& loitsija = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   loitsija.mana_nyt = static_cast<int16_t>(loitsija.mana_nyt - loitsu_(peli, loitsu).arvo);
   lopetaKohteenValinta(peli);
   ratkaiseLoitsu(peli, m.nykyjoukkue, m.nykyglad, joukkue, glad);
@@ -156,7 +148,7 @@ void valitseLoitsunKohde(Peli& peli, int16_t joukkue, int16_t glad) {
 
 void tietokoneLoitsii(Peli& peli, int16_t i) {
   Maailma& m = peli.maailma;
-  Gladiaattori& g = glad_(peli, m.nykyjoukkue, m.nykyglad);
+  Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   const int16_t loitsu = g.loitsut[static_cast<std::size_t>(i)][1];
   const Loitsunkohde kohde = loitsunKohde(peli, loitsu);
   if (kohde.glad == 0) return vuoroOhi(peli);  // the choice never leads here; nothing is spent

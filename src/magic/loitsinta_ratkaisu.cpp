@@ -18,11 +18,6 @@
 namespace ulvera {
 namespace {
 
-Gladiaattori& glad_(Peli& peli, int16_t joukkue, int16_t glad) {
-  return peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)]
-      .gladiaattorit[static_cast<std::size_t>(glad)];
-}
-
 // One casting: who casts what on whom, with the race of the month's factor k.
 struct Loitsinta {
   int16_t joukkue;
@@ -45,14 +40,15 @@ int heitaNopat(Peli& peli, int maara, int sivut) {
 int suojaaLoitsulta(Peli& peli, const Gladiaattori& kohde, int d, std::string& t) {
   if (vaikuttavaLoitsu(peli.luettelot, kohde, tyyppi_suojaus) == 0) return d;
   const auto& suojaus = kohde.vaikutus[vaikutus_suojaus];
-  const int q = peli.luettelot.loitsukirja[static_cast<std::size_t>(suojaus[1])].arvo * suojaus[3];
+  const int q = peli.luettelot.loitsukirja[static_cast<std::size_t>(suojaus[vaikutuksen_loitsu])].arvo *
+                suojaus[vaikutuksen_kerroin];
   t += "Suojausloitsu suojaa" + muunna(q) + " pisteen verran. ";
   return std::max(d - q, 0);
 }
 
 // After damage or a drain: the knock-out sequence and the lying figure, or the wound.
 void haavanJalkeen(Peli& peli, const Loitsinta& l, int d) {
-  const Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
+  const Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
   if (kohde.kesto_nyt < 1) {
     tyrmays(peli, l.joukkue, l.glad, l.kohde_joukkue, l.kohde_glad, l.kesto_ennen);
     naytaEfekti(peli, l.kohde_joukkue, l.kohde_glad, Efektilaji::Makaa, kohde.kesto_nyt);
@@ -62,7 +58,7 @@ void haavanJalkeen(Peli& peli, const Loitsinta& l, int d) {
 }
 
 void hyokkays(Peli& peli, const Loitsinta& l, std::string& t) {
-  Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
   int d = heitaNopat(peli, l.arvo, 3) * l.k;
   t += " ja tekee" + muunna(d) + " pistettä " + "vahinkoa." + "\n";
   d = suojaaLoitsulta(peli, kohde, d, t);
@@ -82,8 +78,8 @@ int16_t saalis(int16_t nyt, int16_t enintaan, int maara) {
 }
 
 void imeKesto(Peli& peli, const Loitsinta& l, std::string& t) {
-  Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
-  Gladiaattori& loitsija = glad_(peli, l.joukkue, l.glad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
+  Gladiaattori& loitsija = peli.maailma.gladiaattori(l.joukkue, l.glad);
   int d = heitaNopat(peli, l.arvo, 2) * l.k;
   t += " ja imee" + muunna(d) + " pistettä " + "kestoa." + "\n";
   d = suojaaLoitsulta(peli, kohde, d, t);
@@ -102,8 +98,8 @@ void imeKesto(Peli& peli, const Loitsinta& l, std::string& t) {
 }
 
 void imeMana(Peli& peli, const Loitsinta& l, std::string& t) {
-  Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
-  Gladiaattori& loitsija = glad_(peli, l.joukkue, l.glad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
+  Gladiaattori& loitsija = peli.maailma.gladiaattori(l.joukkue, l.glad);
   const int m = l.arvo * l.k * manaimukerroin;
   t += " ja imee" + muunna(m) + " " + "manaa." + "\n";
   const auto x = static_cast<int16_t>(std::min<int>(m, kohde.mana_nyt));
@@ -116,12 +112,12 @@ void imeMana(Peli& peli, const Loitsinta& l, std::string& t) {
 }
 
 void asetaVaikutus(Peli& peli, const Loitsinta& l, int16_t paikka, int kierroksia) {
-  glad_(peli, l.kohde_joukkue, l.kohde_glad).vaikutus[static_cast<std::size_t>(paikka)] = {
+  peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad).vaikutus[static_cast<std::size_t>(paikka)] = {
       0, l.loitsu, static_cast<int16_t>(kierroksia), static_cast<int16_t>(l.k)};
 }
 
 void vaikuta(Peli& peli, const Loitsinta& l, int16_t tyyppi, std::string& t) {
-  const std::string nimi = glad_(peli, l.kohde_joukkue, l.kohde_glad).nimi.trimmattu();
+  const std::string nimi = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad).nimi.trimmattu();
   const int a = l.arvo;
   const int k = l.k;
   if (tyyppi != tyyppi_hyokkays && tyyppi != tyyppi_ime_kesto) {
@@ -130,7 +126,7 @@ void vaikuta(Peli& peli, const Loitsinta& l, int16_t tyyppi, std::string& t) {
   switch (tyyppi) {
     case tyyppi_hyokkays: return hyokkays(peli, l, t);
     case tyyppi_parannus: {
-      Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
+      Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
       const int h = a * parannuskerroin * k;
       kohde.kesto_nyt = static_cast<int16_t>(std::min(kohde.kesto_nyt + h, static_cast<int>(kohde.kesto)));
       t += nimi + " parannettiin" + muunna(h) + " pisteen edestä.";
@@ -183,8 +179,8 @@ int16_t kehity(int16_t& arvo) {
 // Both the d3 of the caster and the d2 of the resisting target are rolled every
 // time, whatever the other conditions say.
 void opi(Peli& peli, const Loitsinta& l, bool vaikutti, int16_t paikka, std::string& t) {
-  Gladiaattori& loitsija = glad_(peli, l.joukkue, l.glad);
-  Gladiaattori& kohde = glad_(peli, l.kohde_joukkue, l.kohde_glad);
+  Gladiaattori& loitsija = peli.maailma.gladiaattori(l.joukkue, l.glad);
+  Gladiaattori& kohde = peli.maailma.gladiaattori(l.kohde_joukkue, l.kohde_glad);
   const int r = peli.noppa.noppa(100);
   if (vaikutti) {
     int16_t& taito = loitsija.loitsut[static_cast<std::size_t>(paikka)][2];
@@ -222,8 +218,8 @@ void ratkaiseLoitsu(Peli& peli, int16_t joukkue, int16_t glad, int16_t kohde_jou
   const bool pika = m.taistelu.pikakierros != 0;
   const int16_t loitsu = m.taistelu.heitettava_loitsu;
   const Loitsu& tiedot = peli.luettelot.loitsukirja[static_cast<std::size_t>(loitsu)];
-  Gladiaattori& loitsija = glad_(peli, joukkue, glad);
-  const Gladiaattori& kohde = glad_(peli, kohde_joukkue, kohde_glad);
+  Gladiaattori& loitsija = peli.maailma.gladiaattori(joukkue, glad);
+  const Gladiaattori& kohde = peli.maailma.gladiaattori(kohde_joukkue, kohde_glad);
   Loitsinta l{joukkue, glad, kohde_joukkue, kohde_glad, loitsu, tiedot.arvo, kohde.kesto_nyt};
 
   const int16_t paikka = loitsunPaikka(peli, joukkue, glad, loitsu);

@@ -108,7 +108,7 @@ bool tarpeen(const Peli& peli, int16_t joukkue, int16_t glad, int16_t toinen, in
       if (!kone) {
         const auto vaikutuksia = [](const Gladiaattori& g) {
           for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
-            if (g.vaikutus[s][1] != 0) return true;
+            if (g.vaikutus[s][vaikutuksen_loitsu] != 0) return true;
           }
           return false;
         };
@@ -146,9 +146,9 @@ int vaikutusarvo(const Peli& peli, int16_t joukkue, int16_t glad) {
   const Gladiaattori& g = joukkue_(peli, joukkue).gladiaattorit[static_cast<std::size_t>(glad)];
   int summa = 0;
   for (std::size_t s = 1; s <= vaikutuspaikkoja; ++s) {
-    const int16_t loitsu = g.vaikutus[s][1];
+    const int16_t loitsu = g.vaikutus[s][vaikutuksen_loitsu];
     if (loitsu < 1 || loitsu > loitsuja) continue;
-    const int d = g.vaikutus[s][2];
+    const int d = g.vaikutus[s][vaikutuksen_kierrokset];
     const int a = peli.luettelot.loitsukirja[static_cast<std::size_t>(loitsu)].arvo;
     switch (static_cast<int16_t>(s)) {
       case vaikutus_suojaus:

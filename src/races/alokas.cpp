@@ -12,7 +12,9 @@
 namespace ulvera {
 namespace {
 
-int taistelupari(const Gladiaattori& g, int laji) { return g.kyky[1][laji] + g.kyky[2][laji]; }
+int taistelupari(const Gladiaattori& g, int laji) {
+  return g.kyky[kyky_hyokkays][laji] + g.kyky[kyky_torjunta][laji];
+}
 
 int parasLoitsutaito(const Gladiaattori& g) {
   int paras = 0;
@@ -49,7 +51,7 @@ void annaAlokkaanVarusteet(Gladiaattori& g) {
 
 int16_t kovuus(const Gladiaattori& g) {
   const int ominaisuudet = g.voima + g.nopeus + g.mana + g.kesto;
-  const int heitto = std::max(g.kyky[1][laji_jousi], g.kyky[1][laji_varsijousi]);
+  const int heitto = std::max(g.kyky[kyky_hyokkays][laji_jousi], g.kyky[kyky_hyokkays][laji_varsijousi]);
   const int lahitaistelu = taistelupari(g, parasLahiaselaji(g));
   return kuudentoistaBitin(lahitaistelu + parasLoitsutaito(g) + 3 * ominaisuudet + heitto);
 }

@@ -79,14 +79,14 @@ Gladiaattori sankari(const Rivi& rivi) {
   g.nopeus = rivi.nopeus;
   g.mana = rivi.mana;
   g.kesto = rivi.kesto;
-  g.kyky[1][0] = rivi.nyrkki;
+  g.kyky[kyky_hyokkays][laji_nyrkki] = rivi.nyrkki;
   for (std::size_t i = 0; i < rivi.lahiaseet.size(); ++i) {
-    g.kyky[1][i + 1] = rivi.lahiaseet[i].hyokkays;
-    g.kyky[2][i + 1] = rivi.lahiaseet[i].torjunta;
+    g.kyky[kyky_hyokkays][i + 1] = rivi.lahiaseet[i].hyokkays;
+    g.kyky[kyky_torjunta][i + 1] = rivi.lahiaseet[i].torjunta;
   }
-  g.kyky[1][5] = rivi.jousi;
-  g.kyky[1][6] = rivi.varsijousi;
-  g.kyky[1][7] = rivi.vaisto;
+  g.kyky[kyky_hyokkays][laji_jousi] = rivi.jousi;
+  g.kyky[kyky_hyokkays][laji_varsijousi] = rivi.varsijousi;
+  g.kyky[kyky_hyokkays][kyky_vaisto] = rivi.vaisto;
   g.loitsunvastustus = rivi.vastustus;
   for (std::size_t i = 0; i < rivi.loitsut.size(); ++i) {
     g.loitsut[i + 1][1] = rivi.loitsut[i].numero;

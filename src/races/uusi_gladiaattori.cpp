@@ -16,10 +16,6 @@ constexpr int16_t vastustuslisa = 25;
 constexpr int16_t pooli_vahintaan = 4;
 constexpr int16_t pooli_enintaan = 8;
 
-Gladiaattori& paikassa(Peli& peli, int16_t joukkue, int16_t paikka) {
-  return peli.maailma.joukkueet[joukkue].gladiaattorit[paikka];
-}
-
 int16_t taito(Peli& peli, int pohjalisa, int16_t rodunLisa) {
   return static_cast<int16_t>(kykypohja + peli.noppa.noppa(11) + pohjalisa + rodunLisa);
 }
@@ -37,21 +33,24 @@ void heitaOminaisuudet(Peli& peli, Gladiaattori& g) {
 void heitaKyvyt(Peli& peli, Gladiaattori& g) {
   const auto& lisat = peli.luettelot.rodut[g.rotu].kykylisa;
   const int n = g.nopeus - 10;
-  for (std::size_t c = 0; c < g.kyky[1].size(); ++c) {
-    g.kyky[1][c] = taito(peli, n, lisat[1][c]);
-    g.kyky[2][c] = taito(peli, n, lisat[2][c]);
-    g.kokemus[1][c] = 0;
-    g.kokemus[2][c] = 0;
+  for (std::size_t c = 0; c < g.kyky[kyky_hyokkays].size(); ++c) {
+    g.kyky[kyky_hyokkays][c] = taito(peli, n, lisat[1][c]);
+    g.kyky[kyky_torjunta][c] = taito(peli, n, lisat[2][c]);
+    g.kokemus[kyky_hyokkays][c] = 0;
+    g.kokemus[kyky_torjunta][c] = 0;
   }
-  g.loitsunvastustus = static_cast<int16_t>(taito(peli, g.mana - 10, lisat[2][7]) + vastustuslisa);
-  g.kyky[1][laji_varsijousi] = static_cast<int16_t>(g.kyky[1][laji_varsijousi] + varsijousilisa);
-  g.kyky[1][laji_nyrkki] = static_cast<int16_t>(taito(peli, n, lisat[1][laji_nyrkki]) + nyrkkilisa);
+  g.loitsunvastustus =
+      static_cast<int16_t>(taito(peli, g.mana - 10, lisat[kyky_torjunta][kyky_vaisto]) + vastustuslisa);
+  g.kyky[kyky_hyokkays][laji_varsijousi] =
+      static_cast<int16_t>(g.kyky[kyky_hyokkays][laji_varsijousi] + varsijousilisa);
+  g.kyky[kyky_hyokkays][laji_nyrkki] =
+      static_cast<int16_t>(taito(peli, n, lisat[1][laji_nyrkki]) + nyrkkilisa);
 }
 
 }  // namespace
 
 void rajaaKyvyt(Peli& peli, int16_t joukkue, int16_t paikka) {
-  Gladiaattori& g = paikassa(peli, joukkue, paikka);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, paikka);
   for (int k = 1; k <= 2; ++k) {
     for (auto& arvo : g.kyky[k]) arvo = std::min(arvo, maksimikyky);
   }
@@ -59,7 +58,7 @@ void rajaaKyvyt(Peli& peli, int16_t joukkue, int16_t paikka) {
 }
 
 void uusiGladiaattori(Peli& peli, int16_t joukkue, int16_t paikka) {
-  Gladiaattori& g = paikassa(peli, joukkue, paikka);
+  Gladiaattori& g = peli.maailma.gladiaattori(joukkue, paikka);
   // Nothing of the slot's previous occupant survives: no spells, effects, kills or bids.
   g = Gladiaattori{};
   g.rotu = static_cast<int16_t>(peli.noppa.noppa(rotuja) - 1);

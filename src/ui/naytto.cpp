@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/naytto.h"
 
+#include "economy/varusteet.h"
+#include "ui/lomakekentat.h"
+
 namespace ulvera {
 namespace {
 
@@ -10,13 +13,31 @@ Nappi nappi(std::string teksti) { return Nappi{std::move(teksti), true, true, fa
 
 Lomakemalli::Lomakemalli() {
   // Captions that stand on the sheet as designed; values are filled for each gladiator.
-  const std::pair<int, const char*> kiinteat[] = {
-      {1, "Rotu"},        {59, "Palkka"},       {57, "Ikä"},     {55, "Loukkaantunut"}, {41, "Kaadot"},
-      {54, "Otteluja"},   {16, "Kesto"},        {7, "Voima"},    {8, "Nopeus"},         {15, "Mana"},
-      {3, "Moraali"},     {5, "Kunto"},         {13, "Loitsut"}, {210, "Nyrkki"},       {43, "10"},
-      {21, "Keihäs"},     {22, "Miekka"},       {23, "Kirves"},  {24, "Nuija"},         {25, "Jousi"},
-      {26, "Varsijousi"}, {14, "Väistö"},       {10, "Loitsunvastustus"}};
-  for (const auto& [indeksi, teksti] : kiinteat) cotsikot[static_cast<std::size_t>(indeksi)].teksti = teksti;
+  using namespace kentta;
+  const std::pair<std::size_t, const char*> kiinteat[] = {{rotu_otsikko, "Rotu"},
+                                                          {palkka_otsikko, "Palkka"},
+                                                          {ika_otsikko, "Ikä"},
+                                                          {loukkaantunut_otsikko, "Loukkaantunut"},
+                                                          {kaadot_otsikko, "Kaadot"},
+                                                          {otteluja_otsikko, "Otteluja"},
+                                                          {kesto_otsikko, "Kesto"},
+                                                          {voima_otsikko, "Voima"},
+                                                          {nopeus_otsikko, "Nopeus"},
+                                                          {mana_otsikko, "Mana"},
+                                                          {moraali_otsikko, "Moraali"},
+                                                          {kunto_otsikko, "Kunto"},
+                                                          {loitsut_otsikko, "Loitsut"},
+                                                          {nyrkki_otsikko, "Nyrkki"},
+                                                          {nyrkin_torjunta, "10"},
+                                                          {aseenNimi(laji_keihas), "Keihäs"},
+                                                          {aseenNimi(laji_miekka), "Miekka"},
+                                                          {aseenNimi(laji_kirves), "Kirves"},
+                                                          {aseenNimi(laji_nuija), "Nuija"},
+                                                          {aseenNimi(laji_jousi), "Jousi"},
+                                                          {aseenNimi(laji_varsijousi), "Varsijousi"},
+                                                          {vaisto_otsikko, "Väistö"},
+                                                          {loitsunvastustus_otsikko, "Loitsunvastustus"}};
+  for (const auto& [indeksi, teksti] : kiinteat) cotsikot[indeksi].teksti = teksti;
   loitsu_label[0].teksti = "Osatut loitsut (loitsun heittotaito)";
   loitsu_label[1].teksti = "Varusteet";
   vaikuttavat_loitsut = nappi("Gladiaattoriin vaikuttavat loitsut (Ei ole)");

@@ -70,9 +70,25 @@ struct Otsikkorivi {
   Vari vari = musta;    // that team's colour
 };
 
+// The city buttons (cityb) by what they open; 8 and 9 stay hidden.
+namespace kaupunginnappi {
+inline constexpr int16_t lopetus = 0;  // "Seuraava pelaaja / Aloita Taistelut"
+inline constexpr int16_t kauppa = 1;
+inline constexpr int16_t majatalo = 2;
+inline constexpr int16_t koulu = 3;
+inline constexpr int16_t maagi = 4;
+inline constexpr int16_t otteluohjelma = 5;
+inline constexpr int16_t vastustaja = 6;
+inline constexpr int16_t sarjataulukot = 7;
+inline constexpr int16_t muut_joukkueet = 10;
+inline constexpr int16_t cup = 11;
+}  // namespace kaupunginnappi
+
 // fcity
 struct Kaupunkipaneeli {
   std::array<Nappi, 12> cityb;
+  Nappi& nappi(int16_t i) { return cityb[static_cast<std::size_t>(i)]; }
+  const Nappi& nappi(int16_t i) const { return cityb[static_cast<std::size_t>(i)]; }
   std::string johtop_labeli;
 };
 

@@ -8,6 +8,7 @@
 #include "core/lomake.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
+#include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {
@@ -118,11 +119,11 @@ TEST_F(Kaadot, MoraaliPysyyRajoissaJaLomakePaivittyy) {
     moraalimuutos(peli, 2, 1, t.muutos);
     EXPECT_EQ(glad(2, 1).moraali, t.loppu);
   }
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[4].teksti, "+6");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::moraali].teksti, "+6");
 
   moraalimuutos(peli, 2, 2, 5);  // not on the sheet
   EXPECT_EQ(glad(2, 2).moraali, 5.0F);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[4].teksti, "+6");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::moraali].teksti, "+6");
 }
 
 TEST_F(Kaadot, KaatoHyvitetaanVainValitulle) {
@@ -133,7 +134,7 @@ TEST_F(Kaadot, KaatoHyvitetaanVainValitulle) {
   EXPECT_EQ(glad(2, 1).vuoden_kaadot, 2);
   EXPECT_EQ(glad(2, 1).moraali, 1.0F);
   EXPECT_EQ(glad(5, 1).moraali, -1.0F);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[56].teksti, "2/5");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::kaadot].teksti, "2/5");
 
   kaato(peli, 2, 1);  // a computer battle's knock-out has no victim
   EXPECT_EQ(glad(2, 1).kaadot, 6);

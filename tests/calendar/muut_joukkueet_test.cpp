@@ -11,7 +11,6 @@
 namespace ulvera {
 namespace {
 
-constexpr int16_t muut_joukkueet_nappi = 10;
 constexpr int pois = 2;
 
 class MuutJoukkueet : public Liigakehys {
@@ -31,7 +30,7 @@ class MuutJoukkueet : public Liigakehys {
 };
 
 TEST_F(MuutJoukkueet, AvautuuEnsimmainenJoukkueNakyvissa) {
-  cityNappi(peli, muut_joukkueet_nappi);
+  cityNappi(peli, kaupunginnappi::muut_joukkueet);
   const Listapaneeli& lista = peli.naytto.lista;
   EXPECT_EQ(peli.naytto.koodi, Ruutu::MuutJoukkueet);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
@@ -56,7 +55,7 @@ TEST_F(MuutJoukkueet, AvautuuEnsimmainenJoukkueNakyvissa) {
 // Rows at or after the own team's place are the next team; the portraits then
 // show the viewed team, and "Pois" brings back the own current gladiator.
 TEST_F(MuutJoukkueet, RiviMuotokuvaJaPois) {
-  cityNappi(peli, muut_joukkueet_nappi);
+  cityNappi(peli, kaupunginnappi::muut_joukkueet);
   struct Tapaus {
     int rivi;
     int16_t joukkue;
@@ -89,7 +88,7 @@ TEST_F(MuutJoukkueet, RiviMuotokuvaJaPois) {
 
 TEST_F(MuutJoukkueet, PoisIlmanGladiaattoreitaJattaaValikonPois) {
   joukkue(3).lkm = 0;
-  cityNappi(peli, muut_joukkueet_nappi);
+  cityNappi(peli, kaupunginnappi::muut_joukkueet);
   listanNappi(peli, pois);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_FALSE(gladiaattorivalikko());

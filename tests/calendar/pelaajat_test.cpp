@@ -71,7 +71,8 @@ TEST_F(Pelaajat, ErotessaSeuraavatPelaajatSiirtyvatYlos) {
                                       {true, true, "Joukkue 3"},
                                       {false, false, "3. pelaajan joukkue"},
                                       {false, false, "4. pelaajan joukkue"}}}));
-  EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, "Seuraava pelaaja / Aloita Taistelut");
+  EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti,
+            "Seuraava pelaaja / Aloita Taistelut");
 }
 
 TEST_F(Pelaajat, KieltaytyessaEroaEiTapahdu) {
@@ -156,7 +157,8 @@ TEST_F(Pelaajat, TulokasSaaAlimmanDivisioonanTietokonejoukkueen) {
     EXPECT_EQ(peli.maailma.nykyjoukkue, t.joukkue);
     EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
     EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue " + std::to_string(t.joukkue));
-    EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, "Seuraava pelaaja / Aloita Taistelut");
+    EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti,
+              "Seuraava pelaaja / Aloita Taistelut");
     EXPECT_TRUE(peli.naytto.tila(Komento::Pelaaja1).kaytossa);
     EXPECT_TRUE(peli.naytto.tila(Komento::Pelaaja2).kaytossa);
   }

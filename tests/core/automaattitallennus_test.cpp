@@ -316,7 +316,7 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
   EXPECT_EQ(uusi.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
   EXPECT_EQ(uusi.naytto.teksti, "Tilanne on avattu.");
-  cityNappi(uusi, 2);  // the inn: the same turn and list as when the file was written
+  cityNappi(uusi, kaupunginnappi::majatalo);  // the same turn and list as when the file was written
   EXPECT_EQ(uusi.naytto.lista.kauppalista, peli.naytto.lista.kauppalista);
   EXPECT_EQ(uusi.naytto.lista.kauppab[0].teksti, peli.naytto.lista.kauppab[0].teksti);
 }

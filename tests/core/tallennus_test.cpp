@@ -79,7 +79,8 @@ TEST_F(Tallennus, TallennettuPeliPalaaSamanaJaJohdetutRakennetaanUudelleen) {
   EXPECT_FALSE(esitys.odotuskursoriPaalla);
   EXPECT_TRUE(peli.naytto.tila(Komento::VaikeusNormaali).rastitettu);
   EXPECT_FALSE(peli.naytto.tila(Komento::VaikeusMahdoton).rastitettu);
-  EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, "Seuraava pelaaja / Aloita Taistelut");
+  EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti,
+            "Seuraava pelaaja / Aloita Taistelut");
 }
 
 // A game saved during the auction opens in the city; the turn waits at the inn
@@ -99,7 +100,7 @@ TEST_F(Tallennus, HuutokauppaJatkuuSamastaKierroksestaJaVuorosta) {
   EXPECT_EQ(peli.maailma.varvattavat, tallennettu.varvattavat);
   EXPECT_EQ(peli.naytto.teksti, "Tilanne on avattu.");
 
-  cityNappi(peli, 2);  // the inn
+  cityNappi(peli, kaupunginnappi::majatalo);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
   EXPECT_TRUE(peli.naytto.lista.kauppab[0].kaytossa);
 }

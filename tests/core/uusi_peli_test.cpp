@@ -99,7 +99,7 @@ TEST_F(UusiPeli, YksiPelaajaAvaaPelinJaNaytonTilan) {
   EXPECT_EQ(n.koodi, Ruutu::Huutokauppa);
   EXPECT_EQ(n.ikkuna, Ikkuna::Paa);
   EXPECT_EQ(n.teksti, tervetuloa);
-  EXPECT_EQ(n.kaupunki.cityb[0].teksti, yksiPelaaja);
+  EXPECT_EQ(n.kaupunki.nappi(kaupunginnappi::lopetus).teksti, yksiPelaaja);
   EXPECT_TRUE(n.tila(Komento::Avaa).kaytossa);
   EXPECT_TRUE(n.tila(Komento::Tallenna).kaytossa);
   EXPECT_TRUE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
@@ -148,7 +148,7 @@ TEST_F(UusiPeli, NeljaPelaajaaAlimmassaDivisioonassa) {
     if (t.laji == Laji::Kysymys) otsikot.push_back(t.otsikko);
   }
   EXPECT_EQ(otsikot, (std::vector<std::string>{"Aa", "Bee", "Cee", "Dee"}));
-  EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, monta);
+  EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti, monta);
 
   const std::vector<std::string> nimet = {"Aa", "Bee", "Cee", "Dee"};
   for (int t = 1; t <= 4; ++t) {
@@ -238,7 +238,7 @@ TEST_F(UusiPeli, PeruttuUusiPeliJattaaKaynnissaOlevanEnnalleen) {
     EXPECT_FALSE(uusiPeliValikosta(peli)) << vastaukset.size();
     EXPECT_EQ(esitys.vastaamattomat, 0);
     EXPECT_TRUE(peli.maailma == ennen) << vastaukset.size();
-    EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, monta);
+    EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti, monta);
     EXPECT_EQ(peli.naytto.teksti, "kesken");
     EXPECT_TRUE(peli.naytto.tila(Komento::VaikeusVaikea).rastitettu);
     EXPECT_EQ(peli.naytto.ikkuna, Ikkuna::Paa);
@@ -268,7 +268,7 @@ TEST_F(UusiPeli, ValikostaKysytaanEnsinJaEiEiMuutaMitaan) {
   vastaa({"1", "Uudet"}, {true, false});
   EXPECT_TRUE(uusiPeliValikosta(peli));
   EXPECT_EQ(joukkue(1).nimi.trimmattu(), "Uudet");
-  EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, yksiPelaaja);
+  EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti, yksiPelaaja);
 }
 
 TEST_F(UusiPeli, NimiKatkaistaan16Merkkiin) {
@@ -329,7 +329,7 @@ TEST_F(UusiPeli, ToinenUusiPeliEiKannaMitaanEdellisesta) {
   ASSERT_TRUE(aloitaUusiPeli(tuore));
 
   EXPECT_TRUE(peli.maailma == tuore.maailma);
-  EXPECT_EQ(peli.naytto.kaupunki.cityb[0].teksti, yksiPelaaja);
+  EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti, yksiPelaaja);
   for (int t = 1; t <= 16; ++t) {
     EXPECT_EQ(joukkue(t).voittoja + joukkue(t).tappioita + joukkue(t).mestaruudet + joukkue(t).cupvoitot, 0);
     EXPECT_LE(joukkue(t).lkm, 4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "huutokauppakehys.h"
+#include "ui/lomakekentat.h"
 
 namespace ulvera {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(Huutokauppalista, OmallaVuorollaKokoNakyma) {
   // The first recruit is on the sheet through the scratch slot.
   EXPECT_EQ(peli.maailma.lomake_joukkue, 0);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], varvattava(1));
-  EXPECT_EQ(n.lomake.cotsikot[0].teksti, "Borin");
+  EXPECT_EQ(n.lomake.cotsikot[kentta::nimi].teksti, "Borin");
 }
 
 TEST_F(Huutokauppalista, RivinValintaNayttaaVarvattavanLomakkeella) {
@@ -62,12 +63,12 @@ TEST_F(Huutokauppalista, RivinValintaNayttaaVarvattavanLomakkeella) {
   valitseVarvattava(peli, 1);
   EXPECT_EQ(peli.naytto.lista.valittu_rivi, 1);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], varvattava(2));
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[0].teksti, "Galadion");
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[2].teksti, "Haltia");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::nimi].teksti, "Galadion");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::rotu].teksti, "Haltia");
 
   valitseVarvattava(peli, 4);  // past the last row
   EXPECT_EQ(peli.naytto.lista.valittu_rivi, 1);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[0].teksti, "Galadion");
+  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::nimi].teksti, "Galadion");
 }
 
 TEST_F(Huutokauppalista, ToisenVuorollaNapitEivatToimi) {

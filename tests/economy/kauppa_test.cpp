@@ -218,7 +218,7 @@ TEST_F(Kauppa, ListatRiveittainTunnetussaTilassa) {
 }
 
 TEST_F(Kauppa, KaupunginNappiAvaaTarjoukset) {
-  cityNappi(peli, 1);
+  cityNappi(peli, kaupunginnappi::kauppa);
   const Listapaneeli& lista = peli.naytto.lista;
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kauppa);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
@@ -245,7 +245,7 @@ TEST_F(Kauppa, KaupunginNappiAvaaTarjoukset) {
 
 TEST_F(Kauppa, IlmanGladiaattoreitaKauppaEiAukea) {
   peli.maailma.nykyjoukkue = tyhja;
-  cityNappi(peli, 1);
+  cityNappi(peli, kaupunginnappi::kauppa);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti),
             std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});

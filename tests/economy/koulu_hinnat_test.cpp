@@ -20,7 +20,7 @@ class KoulunHinnat : public Lomakekehys {
  protected:
   KoulunHinnat() {
     naytaLomake(peli, oma, 1);
-    cityNappi(peli, 3);
+    cityNappi(peli, kaupunginnappi::koulu);
   }
 
   Gladiaattori& glad1() { return glad(oma, 1); }

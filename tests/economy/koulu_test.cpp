@@ -24,7 +24,7 @@ class Koulu : public Lomakekehys {
  protected:
   Koulu() {
     naytaLomake(peli, oma, 1);
-    cityNappi(peli, 3);
+    cityNappi(peli, kaupunginnappi::koulu);
   }
 
   Joukkue& omat() { return peli.maailma.joukkueet[oma]; }
@@ -60,7 +60,7 @@ TEST_F(Koulu, AvautuuValintapaneeliin) {
 TEST_F(Koulu, EiAvauduIlmanGladiaattoreita) {
   kouluNappi(peli, 0);
   omat().lkm = 0;
-  cityNappi(peli, 3);
+  cityNappi(peli, kaupunginnappi::koulu);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti), std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});
 }

@@ -45,7 +45,7 @@ class Maagi : public Lomakekehys {
 };
 
 TEST_F(Maagi, KaupungistaAukeaaLoitsulista) {
-  cityNappi(peli, 4);
+  cityNappi(peli, kaupunginnappi::maagi);
   const Listapaneeli& lista = peli.naytto.lista;
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Maagi);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
@@ -72,14 +72,14 @@ TEST_F(Maagi, KaupungistaAukeaaLoitsulista) {
 
 TEST_F(Maagi, IlmanGladiaattoreitaMaagiEiAukea) {
   peli.maailma.nykyjoukkue = tyhja;
-  cityNappi(peli, 4);
+  cityNappi(peli, kaupunginnappi::maagi);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti),
             std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});
 }
 
 TEST_F(Maagi, RivinValintaKertooLoitsusta) {
-  cityNappi(peli, 4);
+  cityNappi(peli, kaupunginnappi::maagi);
   listanRiviValittu(peli, loitsutuho - 1);
   EXPECT_EQ(peli.naytto.teksti, loitsunTiedotTeksti(peli.luettelot, loitsutuho));
   peli.naytto.teksti.clear();
@@ -131,7 +131,7 @@ TEST_F(Maagi, OstonKieltaytymiset) {
     osaa(t.osaa);
     borin().sankari = t.sankari;
     omat().rahat = t.rahat;
-    cityNappi(peli, 4);
+    cityNappi(peli, kaupunginnappi::maagi);
     if (t.rivi >= 0) listanRiviValittu(peli, t.rivi);
     const Joukkue ennen = omat();
     esitys.kyllaEi.push_back(false);
@@ -147,7 +147,7 @@ TEST_F(Maagi, OstonKieltaytymiset) {
 TEST_F(Maagi, OstoKaikillaRahoillaSeuraavaanPaikkaan) {
   osaa({haava});
   omat().rahat = 600;
-  cityNappi(peli, 4);
+  cityNappi(peli, kaupunginnappi::maagi);
   listanRiviValittu(peli, synkka_tuomio - 1);
   esitys.kyllaEi.push_back(true);
   listanNappi(peli, ostonappi);
@@ -215,7 +215,7 @@ TEST_F(Maagi, UnohdaLoitsuValikostaJaOstaUusiPerään) {
   EXPECT_EQ(omat().rahat, 1500);  // forgetting is free
   EXPECT_EQ(peli.naytto.lomake.loitsunamiska[0].teksti, "Jäätävä Polte (34)");
 
-  cityNappi(peli, 4);
+  cityNappi(peli, kaupunginnappi::maagi);
   listanRiviValittu(peli, haava - 1);
   esitys.kyllaEi.push_back(true);
   listanNappi(peli, ostonappi);

@@ -116,7 +116,7 @@ class PysyvatKirjaimet : public QObject {
         {"opponent on the sheet", 2, 2,
          [](Peli& p) {
            ulvera::naytaKaupunki(p);
-           ulvera::cityNappi(p, 6);
+           ulvera::cityNappi(p, ulvera::kaupunginnappi::vastustaja);
          }},
         {"cup, in the cup", 1, 3, [](Peli& p) { ulvera::naytaKaupunki(p); }},
         {"cup, out of the cup", 2, 5, [](Peli& p) { ulvera::naytaKaupunki(p); }},

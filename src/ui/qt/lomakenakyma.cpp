@@ -10,24 +10,47 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "economy/varusteet.h"
+#include "ui/lomakekentat.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
 namespace {
 
-// Attack and parry labels of the skill table rows: name, attack, parry (-1: none).
+// Attack and parry labels of the skill table rows: name, attack, parry (none: the row has no parry).
 struct Taitorivi {
-  int nimi, hyokkays, torjunta;
+  std::size_t nimi, hyokkays, torjunta;
 };
-constexpr Taitorivi lahiaseet[] = {{210, 27, 43}, {21, 28, 36}, {22, 29, 37}, {23, 30, 38}, {24, 31, 39}};
-constexpr Taitorivi heittoaseet[] = {{25, 32, -1}, {26, 33, -1}};
-constexpr Taitorivi muutKyvyt[] = {{14, 45, -1}, {10, 12, -1}};
+constexpr std::size_t ei_ole = SIZE_MAX;
+constexpr Taitorivi lahitaitorivi(int16_t laji) {
+  return {kentta::aseenNimi(laji), kentta::hyokkays(laji), kentta::torjunta(laji)};
+}
+constexpr Taitorivi lahiaseet[] = {
+    {kentta::nyrkki_otsikko, kentta::hyokkays(laji_nyrkki), kentta::nyrkin_torjunta},
+    lahitaitorivi(laji_keihas),
+    lahitaitorivi(laji_miekka),
+    lahitaitorivi(laji_kirves),
+    lahitaitorivi(laji_nuija)};
+constexpr Taitorivi heittoaseet[] = {
+    {kentta::aseenNimi(laji_jousi), kentta::hyokkays(laji_jousi), ei_ole},
+    {kentta::aseenNimi(laji_varsijousi), kentta::hyokkays(laji_varsijousi), ei_ole}};
+constexpr Taitorivi muutKyvyt[] = {{kentta::vaisto_otsikko, kentta::vaisto, ei_ole},
+                                   {kentta::loitsunvastustus_otsikko, kentta::loitsunvastustus, ei_ole}};
 
 // Label pairs of the upper half: caption, value (and a word for the factors).
-constexpr std::array<std::array<int, 2>, 6> perustiedot = {{{1, 2}, {59, 64}, {57, 58}, {55, 42}, {41, 56}, {54, 65}}};
-constexpr std::array<std::array<int, 2>, 4> ominaisuudet = {{{7, 17}, {8, 18}, {15, 19}, {16, 20}}};
-constexpr std::array<std::array<int, 3>, 3> tekijat = {{{3, 4, 9}, {5, 6, 11}, {13, 44, -1}}};
+using namespace kentta;
+constexpr std::array<std::array<std::size_t, 2>, 6> perustiedot = {{{rotu_otsikko, rotu},
+                                                                    {palkka_otsikko, palkka},
+                                                                    {ika_otsikko, ika},
+                                                                    {loukkaantunut_otsikko, loukkaantunut},
+                                                                    {kaadot_otsikko, kaadot},
+                                                                    {otteluja_otsikko, otteluja}}};
+constexpr std::array<std::array<std::size_t, 2>, 4> ominaisuudet = {
+    {{voima_otsikko, voima}, {nopeus_otsikko, nopeus}, {mana_otsikko, mana}, {kesto_otsikko, kesto}}};
+constexpr std::array<std::array<std::size_t, 3>, 3> tekijat = {{{moraali_otsikko, moraali, moraalisana},
+                                                                {kunto_otsikko, kunto, vammasana},
+                                                                {loitsut_otsikko, loitsut, ei_ole}}};
 
 QLabel* otsikko(const QString& teksti, QWidget* isa) {
   auto* label = new QLabel(teksti, isa);
@@ -91,7 +114,7 @@ void Muotokuva::keyPressEvent(QKeyEvent* tapahtuma) {
   }
 }
 
-QLabel* LomakeNakyma::cotsikko(int indeksi) {
+QLabel* LomakeNakyma::cotsikko(std::size_t indeksi) {
   auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("cotsikot_%1").arg(indeksi));
   cotsikot_[indeksi] = label;
@@ -116,7 +139,7 @@ LomakeNakyma::LomakeNakyma(Kuvavarasto& kuvat, QWidget* isa)
   kuvarivi->addStretch(1);
   asettelu->addLayout(kuvarivi);
 
-  QLabel* nimi = cotsikko(0);
+  QLabel* nimi = cotsikko(kentta::nimi);
   QFont iso = nimi->font();
   iso.setBold(true);
   iso.setPointSizeF(iso.pointSizeF() * 1.5);
@@ -143,7 +166,7 @@ LomakeNakyma::LomakeNakyma(Kuvavarasto& kuvat, QWidget* isa)
     QLabel* luku = cotsikko(tekijat[r][1]);
     luku->setMinimumWidth(luku->fontMetrics().horizontalAdvance(QStringLiteral("-888")));
     arvo->addWidget(luku);
-    if (tekijat[r][2] >= 0) arvo->addWidget(cotsikko(tekijat[r][2]));
+    if (tekijat[r][2] != ei_ole) arvo->addWidget(cotsikko(tekijat[r][2]));
     arvo->addStretch(1);
     tiedot->addLayout(arvo, 6 + r, 1, 1, 3);
   }
@@ -225,7 +248,7 @@ void LomakeNakyma::nayta(const Lomakemalli& malli) {
     label->setPalette(paletti);
     label->setVisible(m.nakyva);
   };
-  for (auto& [indeksi, label] : cotsikot_) kirjoita(label, malli.cotsikot[static_cast<std::size_t>(indeksi)]);
+  for (auto& [indeksi, label] : cotsikot_) kirjoita(label, malli.cotsikot[indeksi]);
   for (std::size_t i = 0; i < loitsu_labelit_.size(); ++i) kirjoita(loitsu_labelit_[i], malli.loitsu_label[i]);
   for (std::size_t i = 0; i < varustenapit_.size(); ++i) naytaNappi(varustenapit_[i], malli.varustenappi[i]);
   for (std::size_t i = 0; i < loitsunamiskat_.size(); ++i) naytaNappi(loitsunamiskat_[i], malli.loitsunamiska[i]);

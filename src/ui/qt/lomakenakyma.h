@@ -52,10 +52,10 @@ class LomakeNakyma : public QWidget {
   void vaikuttavatLoitsut();
 
  private:
-  QLabel* cotsikko(int indeksi);
+  QLabel* cotsikko(std::size_t indeksi);
 
   std::array<Muotokuva*, 10> hkuvat_{};
-  std::map<int, QLabel*> cotsikot_;
+  std::map<std::size_t, QLabel*> cotsikot_;
   std::array<QPushButton*, 3> varustenapit_{};
   std::array<QPushButton*, 4> loitsunamiskat_{};
   std::array<QLabel*, 3> loitsu_labelit_{};

@@ -119,8 +119,10 @@ KaupunkiNakyma::KaupunkiNakyma(QWidget* isa) : QFrame(isa), johtop_labeli_(new R
     cityb_[static_cast<std::size_t>(i)] = nappi;
   }
   // Turn end across the top, the places of the city in two columns below.
-  asettelu->addWidget(cityb_[0], 0, 0, 1, 2);
-  const std::array<int, 9> paikat = {1, 2, 3, 4, 5, 6, 7, 10, 11};
+  using namespace kaupunginnappi;
+  asettelu->addWidget(cityb_[lopetus], 0, 0, 1, 2);
+  const std::array<int16_t, 9> paikat = {kauppa,     majatalo,      koulu,          maagi, otteluohjelma,
+                                         vastustaja, sarjataulukot, muut_joukkueet, cup};
   for (std::size_t n = 0; n < paikat.size(); ++n) {
     asettelu->addWidget(cityb_[static_cast<std::size_t>(paikat[n])], 1 + static_cast<int>(n / 2),
                         static_cast<int>(n % 2));
