@@ -92,7 +92,7 @@ void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
   n.areena.puolen_vari = {joukkueenVari(m, puoli1), joukkueenVari(m, puoli2)};
   asetaPuoli(peli, 1, puoli1);
   asetaPuoli(peli, 2, puoli2);
-  if (!n.lomake_nakyva || m.lomake_joukkue != ihminen) naytaLomake(peli, ihminen, 1);
+  if (!n.lomake_nakyva || peli.naytto.lomake_joukkue != ihminen) naytaLomake(peli, ihminen, 1);
 
   n.paneeli = Paneeli::Areena;
   n.koodi = Ruutu::Taistelu;

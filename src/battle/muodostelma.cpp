@@ -96,7 +96,7 @@ void piirraKaikki(Peli& peli) {
 void valitse(Peli& peli, int slot) {
   peli.naytto.muodostelma.valinta = static_cast<int16_t>(slot);
   piirraKaikki(peli);
-  if (peli.maailma.katseltava == 0) hkuvaa(peli, static_cast<int16_t>(slot));
+  if (peli.naytto.katseltava == 0) hkuvaa(peli, static_cast<int16_t>(slot));
 }
 
 void paivitaPalkkalabel(Peli& peli) {
@@ -110,10 +110,10 @@ bool paneeliAuki(const Peli& peli) { return peli.naytto.koodi == Ruutu::Muodoste
 // gladiator menu stays disabled either way: the matches have started.
 void vaihdaVastustajanNakyma(Peli& peli) {
   Maailma& m = peli.maailma;
-  if (m.katseltava != 0) return naytaOmaJoukkue(peli);
+  if (peli.naytto.katseltava != 0) return naytaOmaJoukkue(peli);
   const int16_t vastustaja = kuukaudenVastustaja(m, m.nykyjoukkue);
   if (vastustaja == 0) return;
-  m.katseltava = vastustaja;
+  peli.naytto.katseltava = vastustaja;
   naytaLomake(peli, vastustaja, 1);
   peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä oma joukkue";
 }
@@ -155,7 +155,7 @@ bool joku_saatavilla(const Joukkue& j) {
 
 void naytaOmaJoukkue(Peli& peli) {
   Maailma& m = peli.maailma;
-  m.katseltava = 0;
+  peli.naytto.katseltava = 0;
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
   peli.naytto.muodostelma.fosa_nappi[1].teksti = "Näytä vastustajan joukkue";
 }

@@ -35,16 +35,16 @@ void tyhjennaCup(Maailma& maailma) { maailma.cupkaavio = {}; }
 
 void arvoCup(Peli& peli) {
   Maailma& m = peli.maailma;
-  for (int16_t t = 1; t <= joukkueita; ++t) m.merkit[t] = 0;
+  Joukkuemerkit arvottu{};
   tyhjennaCup(m);
   for (int16_t ottelu = 1; ottelu <= cupotteluja(1); ++ottelu) {
     for (int16_t puoli = 1; puoli <= 2; ++puoli) {
       int16_t t = 0;
       do {
         t = peli.noppa.noppa(joukkueita);
-      } while (m.merkit[t] != 0);
+      } while (arvottu[static_cast<std::size_t>(t)]);
       m.cupkaavio[puoli][ottelu][1] = t;
-      m.merkit[t] = 1;
+      arvottu[static_cast<std::size_t>(t)] = true;
     }
   }
 }

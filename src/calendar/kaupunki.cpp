@@ -77,14 +77,14 @@ bool onGladiaattoreita(Peli& peli) {
 
 void vaihdaVastustajanNakyma(Peli& peli) {
   Maailma& m = peli.maailma;
-  if (m.katseltava != 0) {
+  if (peli.naytto.katseltava != 0) {
     lepotila(peli);
     return;
   }
   const int16_t vastustaja = kuukaudenVastustaja(m);
   if (vastustaja == 0) return;
   peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
-  m.katseltava = vastustaja;
+  peli.naytto.katseltava = vastustaja;
   naytaLomake(peli, vastustaja, 1);
   peli.naytto.kaupunki.nappi(kaupunginnappi::vastustaja).teksti = "Näytä OMA joukkueesi";
 }
@@ -112,7 +112,7 @@ void lepotila(Peli& peli) {
   if (peli.naytto.koodi == Ruutu::Muodostelma) return naytaOmaJoukkue(peli);
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
   if (peli.naytto.koodi == Ruutu::Kaupunki) {
-    m.katseltava = 0;
+    peli.naytto.katseltava = 0;
     kuvaaVastustajanappi(peli);
   }
 }
@@ -188,7 +188,7 @@ bool huutokauppaSaaJaada(Peli& peli) {
 void teeNykyiseksi(Peli& peli, int16_t joukkue) {
   peli.maailma.nykyjoukkue = joukkue;
   peli.maailma.nykyglad = 1;
-  peli.maailma.katseltava = 0;
+  peli.naytto.katseltava = 0;
   paivitaOtsikkorivi(peli, joukkue);
 }
 

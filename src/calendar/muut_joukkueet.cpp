@@ -42,13 +42,13 @@ void valitseMuuJoukkue(Peli& peli, int rivi) {
   if (peli.naytto.koodi != Ruutu::MuutJoukkueet || rivi < 0 || rivi >= muita_joukkueita) return;
   peli.naytto.lista.valittu_rivi = rivi;
   Maailma& m = peli.maailma;
-  m.katseltava = muunJoukkueenIndeksi(m.nykyjoukkue, rivi);
-  naytaLomake(peli, m.katseltava, 1);
+  peli.naytto.katseltava = muunJoukkueenIndeksi(m.nykyjoukkue, rivi);
+  naytaLomake(peli, peli.naytto.katseltava, 1);
 }
 
 void muidenJoukkueidenNappi(Peli& peli, int i) {
   if (peli.naytto.koodi != Ruutu::MuutJoukkueet || i != poistumisnappi) return;
-  peli.maailma.katseltava = 0;
+  peli.naytto.katseltava = 0;
   naytaKaupunki(peli);
   lepotila(peli);  // the gladiator menu and the own current gladiator back
 }

@@ -63,7 +63,7 @@ void naytaJaljellaOleva(Peli& peli) {
   const bool vuorossa = huutokauppaKaynnissa(m) && onIhminen(m, m.tarjousvuoro);
   m.nykyjoukkue = vuorossa ? m.tarjousvuoro : ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;
-  m.katseltava = 0;
+  peli.naytto.katseltava = 0;
   paivitaOtsikkorivi(peli, m.nykyjoukkue);
   if (peli.naytto.koodi == Ruutu::Huutokauppa) {
     naytaHuutokauppa(peli);
@@ -165,7 +165,7 @@ void uusiPelaaja(Peli& peli) {
   joukkue.rahat = tulokkaan_rahat[static_cast<std::size_t>(joukkue.divisioona)];
   m.nykyjoukkue = t;
   m.nykyglad = 1;
-  m.katseltava = 0;
+  peli.naytto.katseltava = 0;
   naytaKaupunki(peli);  // also re-captions cityb(0) for one more player
   lepotila(peli);
   paivitaOtsikkorivi(peli, t);

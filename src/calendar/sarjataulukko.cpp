@@ -16,11 +16,11 @@ constexpr Palkinto mestaruuspalkinto{3000, 40, moraali_mestari};
 // The unplaced team of the division with the most wins. The places are examined
 // from the last up and an equal count replaces the best so far, so the lower
 // place wins a tie.
-int16_t parasJaljella(const Maailma& maailma, int16_t divisioona) {
+int16_t parasJaljella(const Maailma& maailma, int16_t divisioona, const Joukkuemerkit& sijoitettu) {
   int16_t paras = 0;
   for (int16_t sija = sijoja; sija >= 1; --sija) {
     const int16_t t = maailma.sarjapaikat[sija][divisioona];
-    if (t < 1 || maailma.merkit[t] != 0) continue;
+    if (t < 1 || sijoitettu[static_cast<std::size_t>(t)]) continue;
     if (paras == 0 || maailma.joukkueet[t].sarjavoitot >= maailma.joukkueet[paras].sarjavoitot) paras = t;
   }
   return paras;
@@ -45,10 +45,10 @@ std::string mestaruusviesti(const Maailma& maailma, const Joukkue& mestari) {
 
 void jarjestaTaulukot(Maailma& maailma) {
   for (int16_t d = 1; d <= divisioonia; ++d) {
-    for (int16_t t = 1; t <= joukkueita; ++t) maailma.merkit[t] = 0;
+    Joukkuemerkit sijoitettu{};
     for (int16_t sijoitus = 1; sijoitus <= sijoja; ++sijoitus) {
-      const int16_t t = parasJaljella(maailma, d);
-      maailma.merkit[t] = 1;
+      const int16_t t = parasJaljella(maailma, d, sijoitettu);
+      sijoitettu[static_cast<std::size_t>(t)] = true;
       maailma.sarjataulukko[sijoitus][d] = t;
     }
   }

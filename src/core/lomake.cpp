@@ -172,7 +172,7 @@ void naytaTekijat(Peli& peli, const Gladiaattori& g) {
 }
 
 const Gladiaattori& naytetty(const Peli& peli) {
-  return peli.maailma.joukkueet[peli.maailma.lomake_joukkue].gladiaattorit[peli.maailma.lomake_glad];
+  return peli.maailma.joukkueet[peli.naytto.lomake_joukkue].gladiaattorit[peli.naytto.lomake_glad];
 }
 
 }  // namespace
@@ -183,8 +183,8 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
   peli.naytto.lomake_nakyva = t == 0 || joukkue.lkm > 0;
   if (!peli.naytto.lomake_nakyva) return;
   g = naytettavaPaikka(peli, t, g);
-  maailma.lomake_joukkue = t;
-  maailma.lomake_glad = g;
+  peli.naytto.lomake_joukkue = t;
+  peli.naytto.lomake_glad = g;
   const Gladiaattori& gladiaattori = joukkue.gladiaattorit[g];
   const bool tekstit = peli.naytto.tekstit_luetaan;
 
@@ -204,14 +204,14 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
 }
 
 void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad) {
-  if (peli.naytto.lomake_nakyva && peli.maailma.lomake_joukkue == joukkue && peli.maailma.lomake_glad == glad) {
+  if (peli.naytto.lomake_nakyva && peli.naytto.lomake_joukkue == joukkue && peli.naytto.lomake_glad == glad) {
     naytaLomake(peli, joukkue, glad);
   }
 }
 
 void paivitaLomakeJosJoukkue(Peli& peli, int16_t joukkue) {
-  if (peli.naytto.lomake_nakyva && peli.maailma.lomake_joukkue == joukkue) {
-    naytaLomake(peli, joukkue, peli.maailma.lomake_glad);
+  if (peli.naytto.lomake_nakyva && peli.naytto.lomake_joukkue == joukkue) {
+    naytaLomake(peli, joukkue, peli.naytto.lomake_glad);
   }
 }
 
@@ -233,8 +233,8 @@ void hkuvaa(Peli& peli, int16_t i) {
   Maailma& maailma = peli.maailma;
   const Ruutu koodi = peli.naytto.koodi;
   if (valitaanKohdetta(koodi) || koodi == Ruutu::Huutokauppa) return;  // a target click, or the recruit
-  if (onTaisteluruutu(koodi)) return naytaLomake(peli, maailma.lomake_joukkue, i);
-  if (koodi != Ruutu::Koulu && maailma.katseltava != 0) return naytaLomake(peli, maailma.katseltava, i);
+  if (onTaisteluruutu(koodi)) return naytaLomake(peli, peli.naytto.lomake_joukkue, i);
+  if (koodi != Ruutu::Koulu && peli.naytto.katseltava != 0) return naytaLomake(peli, peli.naytto.katseltava, i);
   // At the school this also picks the gladiator to train.
   maailma.nykyglad = i;
   naytaLomake(peli, maailma.nykyjoukkue, i);
@@ -245,7 +245,7 @@ void varustenappi(Peli& peli, int16_t i) {
   if (!peli.naytto.lomake_nakyva || i < varustenappi_lahiase || i > varustenappi_panssari) return;
   if (!naytaVarusteenTiedot(peli, i)) return;
   const Varuste varuste = napinVaruste(naytetty(peli), i);
-  myyVaruste(peli, peli.maailma.lomake_joukkue, peli.maailma.lomake_glad, varuste.laji, varuste.rivi);
+  myyVaruste(peli, peli.naytto.lomake_joukkue, peli.naytto.lomake_glad, varuste.laji, varuste.rivi);
 }
 
 void loitsunamiska(Peli& peli, int16_t i) {

@@ -57,11 +57,7 @@ struct Maailma {
   int16_t nykyjoukkue = 0;
   int16_t nykyglad = 0;
   int16_t vastustaja = 0;
-  int16_t lomake_joukkue = 0;
-  int16_t lomake_glad = 0;
-  int16_t katseltava = 0;
   int16_t kierros = 0;
-  int16_t kauppatila = 0;
   std::array<int16_t, 8> kuukauden_tarjoukset{};  // shop category 1..7 -> row on offer
 
   // Recruitment auction.
@@ -81,10 +77,12 @@ struct Maailma {
   std::array<int16_t, 9> cup_pelattu{};
   std::array<int16_t, 17> muodostelma_valmis{};
   Taistelutila taistelu{};
-  std::array<int16_t, 17> merkit{};
 
   bool operator==(const Maailma&) const = default;
 };
+
+// A mark for each team 1..16, where a rule goes through the teams one by one.
+using Joukkuemerkit = std::array<bool, 17>;
 
 // Lowest team index 1..16 whose `tietokone` equals v, or 0 when there is none;
 // v = 0 gives the first human team.

@@ -110,6 +110,7 @@ bool avaaPolusta(Peli& peli, const std::string& polku) {
   }
   rakennaJohdetut(*uusi);
   peli.maailma = std::move(*uusi);
+  peli.naytto.unohdaKatselu();
   naytaAvattuPeli(peli);
   merkitseTallennetuksi(peli);
   return true;

@@ -72,7 +72,7 @@ void ostaValittu(Peli& peli) {
     peli.esitys.naytaViesti("Valitse ensin listasta tavara, jonka haluat ostaa.");
     return;
   }
-  const int16_t kategoria = peli.maailma.kauppatila;
+  const int16_t kategoria = peli.naytto.kauppatila;
   const auto n = static_cast<int16_t>(valittu + 1);
   int16_t laji = kategoria;
   int16_t rivi = n;
@@ -128,7 +128,7 @@ void avaaKauppa(Peli& peli) {
 void naytaKauppa(Peli& peli, int16_t kategoria) {
   if (!onKategoria(kategoria)) return;
   Naytto& n = peli.naytto;
-  peli.maailma.kauppatila = kategoria;
+  peli.naytto.kauppatila = kategoria;
   n.koodi = Ruutu::Kauppa;
   n.paneeli = Paneeli::Lista;
   Listapaneeli& lista = n.lista;

@@ -54,7 +54,7 @@ void poistaGladiaattori(Peli& peli, int16_t joukkue, int16_t paikka) {
   siirraMuodostelma(j, paikka);
   // The current slot may be gone or hold somebody else now.
   if (m.nykyjoukkue == joukkue) m.nykyglad = 1;
-  if (peli.naytto.lomake_nakyva && m.lomake_joukkue == joukkue) naytaLomake(peli, joukkue, 1);
+  if (peli.naytto.lomake_nakyva && peli.naytto.lomake_joukkue == joukkue) naytaLomake(peli, joukkue, 1);
 }
 
 void annaPotkut(Peli& peli) {

@@ -63,10 +63,10 @@ Varustetieto varusteenTiedot(const Luettelot& luettelot, const Gladiaattori& gla
 
 bool naytaVarusteenTiedot(Peli& peli, int16_t nappi) {
   const Maailma& maailma = peli.maailma;
-  const Gladiaattori& gladiaattori = maailma.joukkueet[maailma.lomake_joukkue].gladiaattorit[maailma.lomake_glad];
+  const Gladiaattori& gladiaattori = maailma.joukkueet[peli.naytto.lomake_joukkue].gladiaattorit[peli.naytto.lomake_glad];
   const Varustetieto tieto = varusteenTiedot(peli.luettelot, gladiaattori, nappi);
   const bool voiMyyda =
-      tieto.myytava && maailma.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.naytto.koodi);
+      tieto.myytava && peli.naytto.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.naytto.koodi);
   if (!voiMyyda) {
     peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
     return false;

@@ -249,6 +249,14 @@ struct Naytto {
   // no view and turns it off, so they are not built; the state behind them is kept.
   bool tekstit_luetaan = true;
 
+  // What the screens are showing that the rules read back: the sheet's team and
+  // slot, a team inspected instead of the own one (0: none), the shop list's
+  // category. A new or loaded game starts them afresh (unohdaKatselu).
+  int16_t lomake_joukkue = 0;
+  int16_t lomake_glad = 0;
+  int16_t katseltava = 0;
+  int16_t kauppatila = 0;
+
   Otsikkorivi otsikkorivi;
   std::string teksti;  // the commentary line of Frame2
   Kommenttiloki loki;  // every text the commentary line has shown
@@ -265,6 +273,7 @@ struct Naytto {
   Muodostelmapaneeli muodostelma;
   Nimiikkunamalli nimiikkuna;
 
+  void unohdaKatselu() { lomake_joukkue = lomake_glad = katseltava = kauppatila = 0; }
   Valikkotila& tila(Komento k) { return valikko[static_cast<std::size_t>(k)]; }
   const Valikkotila& tila(Komento k) const { return valikko[static_cast<std::size_t>(k)]; }
   bool& valikkoKaytossa(Valikkonumero v) { return valikot_kaytossa[static_cast<std::size_t>(v)]; }

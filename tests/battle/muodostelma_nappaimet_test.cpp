@@ -109,7 +109,7 @@ TEST_F(MuodostelmaNappaimin, ValintaKulkeePenkillaJaPysahtyyPaihin) {
       EXPECT_EQ(fosa().muotit[i].kohdistettu, static_cast<int16_t>(i + 1) == a.valinta) << i;
     }
     // His sheet follows, as a click on his portrait would show it.
-    EXPECT_EQ(peli.maailma.lomake_glad, a.valinta);
+    EXPECT_EQ(peli.naytto.lomake_glad, a.valinta);
     EXPECT_EQ(peli.maailma.nykyglad, a.valinta);
   }
 }
@@ -117,12 +117,12 @@ TEST_F(MuodostelmaNappaimin, ValintaKulkeePenkillaJaPysahtyyPaihin) {
 TEST_F(MuodostelmaNappaimin, VastustajanLomakeJaaValinnanAjaksi) {
   avaa();
   fosaNappi(peli, 1);
-  const int16_t vastustaja = peli.maailma.katseltava;
+  const int16_t vastustaja = peli.naytto.katseltava;
   ASSERT_NE(vastustaja, 0);
   paina(Nappain::Oikea);
   EXPECT_EQ(fosa().valinta, 2);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, vastustaja);
-  EXPECT_EQ(peli.maailma.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, vastustaja);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
 }
 
 TEST_F(MuodostelmaNappaimin, NumeroTekeeSamanKuinPudotus) {

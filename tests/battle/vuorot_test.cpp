@@ -198,8 +198,8 @@ TEST_F(Vuorot, KlikkausNayttaaGladiaattorinLomakkeen) {
   muodostelma(sudet, {1, 4});
   aloitaTaistelu(peli, karhut, sudet);
   hahmoaKlikattu(peli, 9);  // side 2 place 4
-  EXPECT_EQ(peli.maailma.lomake_joukkue, sudet);
-  EXPECT_EQ(peli.maailma.lomake_glad, 2);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, sudet);
+  EXPECT_EQ(peli.naytto.lomake_glad, 2);
 }
 
 // After every command the battle waits for something the player can do: a human

@@ -47,9 +47,9 @@ TEST_F(MuutJoukkueet, AvautuuEnsimmainenJoukkueNakyvissa) {
   EXPECT_EQ(peli.naytto.teksti,
             "Uskollinen apulaisesi toimittaa muista joukkueista yllättävän tarkat tiedot...");
   EXPECT_FALSE(gladiaattorivalikko());
-  EXPECT_EQ(peli.maailma.katseltava, 1);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, 1);
-  EXPECT_EQ(peli.maailma.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.katseltava, 1);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 1);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
 }
 
 // Rows at or after the own team's place are the next team; the portraits then
@@ -62,17 +62,17 @@ TEST_F(MuutJoukkueet, RiviMuotokuvaJaPois) {
   };
   for (const Tapaus t : {Tapaus{1, 2}, Tapaus{2, 4}, Tapaus{14, 16}, Tapaus{0, 1}}) {
     listanRiviValittu(peli, t.rivi);
-    EXPECT_EQ(peli.maailma.katseltava, t.joukkue) << t.rivi;
-    EXPECT_EQ(peli.maailma.lomake_joukkue, t.joukkue) << t.rivi;
+    EXPECT_EQ(peli.naytto.katseltava, t.joukkue) << t.rivi;
+    EXPECT_EQ(peli.naytto.lomake_joukkue, t.joukkue) << t.rivi;
     EXPECT_EQ(peli.naytto.lista.valittu_rivi, t.rivi);
   }
   listanRiviValittu(peli, 15);  // past the last row: nothing changes
-  EXPECT_EQ(peli.maailma.katseltava, 1);
+  EXPECT_EQ(peli.naytto.katseltava, 1);
 
   listanRiviValittu(peli, 2);
   hkuvaa(peli, 2);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, 4);
-  EXPECT_EQ(peli.maailma.lomake_glad, 2);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 4);
+  EXPECT_EQ(peli.naytto.lomake_glad, 2);
   EXPECT_EQ(peli.maailma.nykyglad, 2);
 
   listanNappi(peli, 0);  // a hidden button
@@ -80,10 +80,10 @@ TEST_F(MuutJoukkueet, RiviMuotokuvaJaPois) {
   listanNappi(peli, pois);
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
-  EXPECT_EQ(peli.maailma.katseltava, 0);
+  EXPECT_EQ(peli.naytto.katseltava, 0);
   EXPECT_TRUE(gladiaattorivalikko());
-  EXPECT_EQ(peli.maailma.lomake_joukkue, 3);
-  EXPECT_EQ(peli.maailma.lomake_glad, 2);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 3);
+  EXPECT_EQ(peli.naytto.lomake_glad, 2);
 }
 
 TEST_F(MuutJoukkueet, PoisIlmanGladiaattoreitaJattaaValikonPois) {

@@ -59,10 +59,10 @@ TEST(OttelujenLukitus, GladiaattorikomennotEivatMuutaJoukkuetta) {
 TEST(OttelujenLukitus, VastustajanNakymaPalaaOmaanJoukkueeseen) {
   OttelutKaynnissa kk(false);
   fosaNappi(kk.peli, 1);  // the opponent on the sheet
-  ASSERT_NE(kk.peli.maailma.katseltava, 0);
+  ASSERT_NE(kk.peli.naytto.katseltava, 0);
   kk.uusiPeliEi();
-  EXPECT_EQ(kk.peli.maailma.katseltava, 0);
-  EXPECT_EQ(kk.peli.maailma.lomake_joukkue, kk.peli.maailma.nykyjoukkue);
+  EXPECT_EQ(kk.peli.naytto.katseltava, 0);
+  EXPECT_EQ(kk.peli.naytto.lomake_joukkue, kk.peli.maailma.nykyjoukkue);
   EXPECT_EQ(kk.peli.naytto.muodostelma.fosa_nappi[1].teksti, "Näytä vastustajan joukkue");
 }
 

@@ -51,7 +51,6 @@ TEST_F(Sarjasivut, TaulukkoVoittojenMukaanJaTasapeliAlemmalleSijalle) {
   };
   for (const Tapaus& t : tapaukset) {
     voitot(1, t.voitot);
-    peli.maailma.merkit.fill(1);  // marks left by an earlier draw must not hide a team
     jarjestaTaulukot(peli.maailma);
     EXPECT_EQ(taulukko(1), t.jarjestys) << t.voitot[0] << t.voitot[1] << t.voitot[2] << t.voitot[3];
     EXPECT_EQ(taulukko(4), (std::array<int16_t, 4>{4, 3, 2, 1})) << "a division without wins keeps its places";

@@ -78,8 +78,8 @@ TEST_F(Lomake, KokoLomakeYhdelleGladiaattorille) {
   EXPECT_EQ(lomake.loitsunamiska[3].teksti, "Ei ole");
   EXPECT_EQ(lomake.vaikuttavat_loitsut.teksti, "Gladiaattoriin vaikuttavat loitsut (Ei ole)");
   EXPECT_TRUE(peli.naytto.lomake_nakyva);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, oma);
-  EXPECT_EQ(peli.maailma.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, oma);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
 }
 
 TEST_F(Lomake, OminaisuudetJaMuuttujat) {
@@ -244,12 +244,12 @@ TEST_F(Lomake, HuutokaupanAlokasNakyyViidennessaKuvassa) {
     EXPECT_FALSE(kuva.kehys);
   }
   EXPECT_EQ(peli.naytto.lomake.hkuvat[5].rotu, rotunro::kaapiovelho);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, 0);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 0);
 }
 
 TEST_F(Lomake, LiianSuuriPaikkaNayttaaEnsimmaisenTaiTaistelussaViimeisenValitun) {
   naytaLomake(peli, oma, 5);
-  EXPECT_EQ(peli.maailma.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
   EXPECT_EQ(c(0).teksti, "Borin");
   EXPECT_TRUE(peli.naytto.lomake.hkuvat[1].kehys);
 
@@ -257,20 +257,20 @@ TEST_F(Lomake, LiianSuuriPaikkaNayttaaEnsimmaisenTaiTaistelussaViimeisenValitun)
   glad(oma, 1).valittu = 1;
   glad(oma, 2).valittu = 1;
   naytaLomake(peli, oma, 5);
-  EXPECT_EQ(peli.maailma.lomake_glad, 2);
+  EXPECT_EQ(peli.naytto.lomake_glad, 2);
   EXPECT_EQ(c(0).teksti, "Ace");
 
   glad(oma, 1).valittu = glad(oma, 2).valittu = 0;
   naytaLomake(peli, oma, 5);
-  EXPECT_EQ(peli.maailma.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
 }
 
 TEST_F(Lomake, TyhjaJoukkuePiilottaaKehyksen) {
   naytaLomake(peli, oma, 2);
   naytaLomake(peli, tyhja, 1);
   EXPECT_FALSE(peli.naytto.lomake_nakyva);
-  EXPECT_EQ(peli.maailma.lomake_joukkue, oma);
-  EXPECT_EQ(peli.maailma.lomake_glad, 2);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, oma);
+  EXPECT_EQ(peli.naytto.lomake_glad, 2);
 }
 
 TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {

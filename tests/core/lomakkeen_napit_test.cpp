@@ -37,12 +37,12 @@ TEST_F(Lomakkeen, MuotokuvanPainallusJokaisellaRuudulla) {
   for (const auto& t : tapaukset) {
     SCOPED_TRACE(t.nimi);
     peli.naytto.koodi = t.koodi;
-    peli.maailma.katseltava = t.katseltava;
+    peli.naytto.katseltava = t.katseltava;
     peli.maailma.nykyglad = 1;
     naytaLomake(peli, t.nayta_joukkue, t.nayta_glad);
     hkuvaa(peli, t.kuva);
-    EXPECT_EQ(peli.maailma.lomake_joukkue, t.joukkue);
-    EXPECT_EQ(peli.maailma.lomake_glad, t.paikka);
+    EXPECT_EQ(peli.naytto.lomake_joukkue, t.joukkue);
+    EXPECT_EQ(peli.naytto.lomake_glad, t.paikka);
     EXPECT_EQ(peli.maailma.nykyglad, t.nykyglad);
   }
 }

@@ -130,11 +130,23 @@ TEST_F(Tallennus, TietokoneenVuoroaEiPelataAvatessa) {
 TEST_F(Tallennus, AvaaValikostaPalaaEnsinLepotilaan) {
   pelaa();
   ASSERT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
-  ASSERT_EQ(peli.maailma.lomake_joukkue, 0);  // the recruit on the sheet
+  ASSERT_EQ(peli.naytto.lomake_joukkue, 0);  // the recruit on the sheet
   valikkokomento(peli, Komento::Avaa);
   EXPECT_EQ(peli.naytto.teksti, "Tilannetta ei avattu.");
-  EXPECT_EQ(peli.maailma.lomake_joukkue, peli.maailma.nykyjoukkue);
-  EXPECT_EQ(peli.maailma.lomake_glad, peli.maailma.nykyglad);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, peli.maailma.nykyjoukkue);
+  EXPECT_EQ(peli.naytto.lomake_glad, peli.maailma.nykyglad);
+}
+
+// A loaded game starts its screens afresh: no team inspected, no shop list category
+// of the game before.
+TEST_F(Tallennus, AvattuPeliEiPeriKatselua) {
+  pelaa();
+  tallennaTiedostoon(polku);
+  peli.naytto.katseltava = 5;
+  peli.naytto.kauppatila = 8;
+  ASSERT_TRUE(avaaPolusta(peli, polku));
+  EXPECT_EQ(peli.naytto.katseltava, 0);
+  EXPECT_EQ(peli.naytto.kauppatila, 0);
 }
 
 TEST_F(Tallennus, DialogitJaPeruutukset) {

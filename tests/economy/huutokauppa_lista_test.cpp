@@ -53,7 +53,7 @@ TEST_F(Huutokauppalista, OmallaVuorollaKokoNakyma) {
       "Tee tarjoukset haluamallesi gladiaatoreille tai jätä tarjousvuorosi väliin. Taistelut voi aloittaa "
       "vasta kun kaikki tämän kuukauden tarjouskierrokset on käyty läpi.");
   // The first recruit is on the sheet through the scratch slot.
-  EXPECT_EQ(peli.maailma.lomake_joukkue, 0);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 0);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], varvattava(1));
   EXPECT_EQ(n.lomake.cotsikot[kentta::nimi].teksti, "Borin");
 }
@@ -99,8 +99,8 @@ TEST_F(Huutokauppalista, PoisPalaaKaupunkiinVuoroaMenettamatta) {
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
   EXPECT_TRUE(peli.naytto.valikot_kaytossa[static_cast<std::size_t>(Valikkonumero::Gladiaattori)]);
-  EXPECT_EQ(m.lomake_joukkue, 16);
-  EXPECT_EQ(m.lomake_glad, 1);
+  EXPECT_EQ(peli.naytto.lomake_joukkue, 16);
+  EXPECT_EQ(peli.naytto.lomake_glad, 1);
   EXPECT_EQ(m.tarjouskierros, 1);
   EXPECT_EQ(m.varvays, 1);
   EXPECT_EQ(m.tarjousvuoro, 16);

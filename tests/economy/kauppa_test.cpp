@@ -222,7 +222,7 @@ TEST_F(Kauppa, KaupunginNappiAvaaTarjoukset) {
   const Listapaneeli& lista = peli.naytto.lista;
   EXPECT_EQ(peli.naytto.koodi, Ruutu::Kauppa);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
-  EXPECT_EQ(peli.maailma.kauppatila, kauppa_tarjoukset);
+  EXPECT_EQ(peli.naytto.kauppatila, kauppa_tarjoukset);
   EXPECT_EQ(lista.saalis, "KAUPPA");
   EXPECT_EQ(lista.kauppalista.size(), 7U);
   EXPECT_EQ(lista.valittu_rivi, -1);
@@ -267,7 +267,7 @@ TEST_F(Kauppa, KategorianapitJaVihjeet) {
     SCOPED_TRACE(k);
     listanRiviValittu(peli, 0);
     listanNappi(peli, kategorianapit_alkaen + k - 1);
-    EXPECT_EQ(peli.maailma.kauppatila, k);
+    EXPECT_EQ(peli.naytto.kauppatila, k);
     EXPECT_EQ(peli.naytto.teksti, vihjeet[k - 1]);
     EXPECT_EQ(peli.naytto.lista.kauppaselo, kaupanOtsikko(k));
     EXPECT_EQ(peli.naytto.lista.valittu_rivi, -1);

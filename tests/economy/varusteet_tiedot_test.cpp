@@ -79,8 +79,8 @@ class Varustenappi : public Varustetiedot {
   Varustenappi() {
     peli.maailma.joukkueet[3].lkm = 2;
     peli.maailma.joukkueet[3].gladiaattorit[2] = varustettu(laji_miekka, 1, laji_jousi, 0, 0);
-    peli.maailma.lomake_joukkue = 3;
-    peli.maailma.lomake_glad = 2;
+    peli.naytto.lomake_joukkue = 3;
+    peli.naytto.lomake_glad = 2;
     peli.maailma.nykyjoukkue = 3;
     peli.naytto.koodi = Ruutu::Kaupunki;
   }

@@ -315,7 +315,7 @@ class Nappaimisto : public QObject {
           QVERIFY(naytto.teksti.find("Valitse") == std::string::npos);
           break;
         default:  // the other teams' list has no double click
-          QCOMPARE(m.katseltava, ulvera::muunJoukkueenIndeksi(m.nykyjoukkue, 1));
+          QCOMPARE(naytto.katseltava, ulvera::muunJoukkueenIndeksi(m.nykyjoukkue, 1));
           break;
       }
       QCOMPARE(paa->focusWidget(), lista);
