@@ -23,7 +23,7 @@ void oikeatToimivat(Peli& peli) {
   m.taistelu.aloitus_odottaa = 0;
   // A quick round keeps the turn with the actor: the pass after his step does nothing.
   m.taistelu.pikakierros = 1;
-  peli.naytto.komennot.isonappi.nakyva = false;
+  peli.vuoro.ok_odottaa = false;
 }
 
 Sijainti paikka(const Maailma& m, int16_t joukkue, int16_t glad) {

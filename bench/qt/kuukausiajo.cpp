@@ -102,7 +102,7 @@ void Kuukausiajo::komento() {
   switch (vaihe_) {
     case Vaihe::Kuukausi: {
       const Peli& peli = sovellus_.peli();
-      const bool ohi = peli.maailma.kuukausi != alkukuukausi_ && peli.naytto.koodi == Ruutu::Huutokauppa;
+      const bool ohi = peli.maailma.kuukausi != alkukuukausi_ && peli.vuoro.koodi == Ruutu::Huutokauppa;
       if (!ohi) return kuukaudenKomento();
       vaihe_ = Vaihe::Tilasto;
       return komento();
@@ -120,9 +120,9 @@ void Kuukausiajo::komento() {
 
 void Kuukausiajo::kuukaudenKomento() {
   const Peli& peli = sovellus_.peli();
-  const Ruutu koodi = peli.naytto.koodi;
+  const Ruutu koodi = peli.vuoro.koodi;
   if (onTaisteluruutu(koodi)) {
-    if (!peli.naytto.komennot.isonappi.nakyva) return klikkaa(QStringLiteral("shoot_2"), QStringLiteral("pikakierros"));
+    if (!peli.vuoro.ok_odottaa) return klikkaa(QStringLiteral("shoot_2"), QStringLiteral("pikakierros"));
     const bool loppu = peli.maailma.taistelu.voittaja != 0;
     return klikkaa(QStringLiteral("isonappi"), loppu ? QStringLiteral("taistelun loppu") : QStringLiteral("taistelun OK"));
   }

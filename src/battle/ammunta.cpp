@@ -20,7 +20,7 @@ Gladiaattori& toimija(Peli& peli) {
 }
 
 void lopetaTahtays(Peli& peli) {
-  peli.naytto.koodi = Ruutu::Taistelu;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   peli.naytto.tahtayskursori = false;
 }
 
@@ -65,21 +65,21 @@ bool lahitaistelussa(const Maailma& maailma, int16_t joukkue, int16_t glad) {
 
 void ammu(Peli& peli) {
   Maailma& m = peli.maailma;
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti(ampumiskehote);
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti(ampumiskehote);
   if (lahitaistelussa(m, m.nykyjoukkue, m.nykyglad)) {
     return peli.esitys.naytaViesti(toimija(peli).nimi.trimmattu() +
                                    " on vihollisen kanssa lähitaistelussa, eikä siksi voi ampua jousella.");
   }
   if (!voiAmpua(peli, m.nykyjoukkue, m.nykyglad, true)) return;
   if (toimija(peli).lataamatta != 0) return lataa(peli);
-  peli.naytto.koodi = Ruutu::AmpumisKohde;
+  peli.vuoro.koodi = Ruutu::AmpumisKohde;
   naytaKommentti(peli, ampumiskehote);
   peli.naytto.tahtayskursori = true;
 }
 
 void ammuKohteeseen(Peli& peli, int f) {
   Maailma& m = peli.maailma;
-  if (peli.naytto.koodi != Ruutu::AmpumisKohde) return;
+  if (peli.vuoro.koodi != Ruutu::AmpumisKohde) return;
   int16_t t = 0;
   int16_t s = 0;
   if (!hahmonGladiaattori(m, f, t, s)) return;

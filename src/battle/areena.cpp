@@ -95,7 +95,7 @@ void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
   if (!n.lomake_nakyva || peli.naytto.lomake_joukkue != ihminen) naytaLomake(peli, ihminen, 1);
 
   n.paneeli = Paneeli::Areena;
-  n.koodi = Ruutu::Taistelu;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   n.tahtayskursori = false;
   t.pikakierros = 0;
   aloitaKierros(peli);
@@ -103,7 +103,7 @@ void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
   // The race line without the city's second paragraph about doubled deeds.
   const std::string rotu = kuukaudenRotuTeksti(peli);
   naytaKommentti(peli, "Paina OK aloittaaksesi taistelun!\n\n" + rotu.substr(0, rotu.find("\n\n")));
-  n.komennot.isonappi.nakyva = true;
+  peli.vuoro.ok_odottaa = true;
 }
 
 int16_t puoli(const Maailma& maailma, int16_t joukkue) {

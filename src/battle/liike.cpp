@@ -68,7 +68,7 @@ bool astu(Peli& peli, int suunta) {
 
 void liiku(Peli& peli, int suunta) {
   if (suunta < 0 || suunta > 8) return;
-  if (valitaanKohdetta(peli.naytto.koodi)) return naytaKommentti(peli, "Valitse kohde hiirellä.");
+  if (valitaanKohdetta(peli.vuoro.koodi)) return naytaKommentti(peli, "Valitse kohde hiirellä.");
   Maailma& m = peli.maailma;
   const Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   if (g.kesto_nyt <= 0) return naytaKommentti(peli, "Yhtään liikepistettä ei ole jäljellä.");

@@ -104,7 +104,7 @@ void paivitaPalkkalabel(Peli& peli) {
                                                 muunna(palkkamenot(nykyinen(peli))) + " kr.";
 }
 
-bool paneeliAuki(const Peli& peli) { return peli.naytto.koodi == Ruutu::Muodostelma; }
+bool paneeliAuki(const Peli& peli) { return peli.vuoro.koodi == Ruutu::Muodostelma; }
 
 // fosa_nappi(1): the opponent's team on the sheet, or back to the own team. The
 // gladiator menu stays disabled either way: the matches have started.
@@ -220,7 +220,7 @@ void avaaMuodostelma(Peli& peli, int16_t joukkue) {
   piirraKaikki(peli);
   Naytto& n = peli.naytto;
   Muodostelmapaneeli& fosa = n.muodostelma;
-  n.koodi = Ruutu::Muodostelma;
+  peli.vuoro.koodi = Ruutu::Muodostelma;
   const bool cup = kuukaudenLaji(m.kuukausi) == kuukausi_cup;
   fosa.osalabel[0].teksti = std::string{"Tee tähän joukkueesi taistelumuodostelma seuraavaan "} +
                             (cup ? "CUP-otteluun." : "sarjaotteluun.");

@@ -80,7 +80,7 @@ void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja, Ratkaisu ra
   taistelu.voittaja = voittaja;
   taistelu.haviaja = haviaja;
   taistelu.pikakierros = 0;
-  peli.naytto.komennot.isonappi.nakyva = false;
+  peli.vuoro.ok_odottaa = false;
   kerroVoittaja(peli, voittaja, haviaja, ratkaisu);
   // On a match day the result is recorded at once and the day goes on, up to the
   // next battle's first OK or the month end.

@@ -20,7 +20,7 @@ bool hamatty(const Gladiaattori& g) { return g.vaikutus[vaikutus_hamays][vaikutu
 
 bool kaynnissa(const Peli& peli) {
   const Taistelutila& t = peli.maailma.taistelu;
-  return t.taistelupuolet[1] != 0 && t.voittaja == 0 && onTaisteluruutu(peli.naytto.koodi);
+  return t.taistelupuolet[1] != 0 && t.voittaja == 0 && onTaisteluruutu(peli.vuoro.koodi);
 }
 
 bool tietokoneella(const Peli& peli, int16_t joukkue) {
@@ -70,7 +70,7 @@ bool vuoroAlkaa(Peli& peli) {
   const Maailma& m = peli.maailma;
   toimijanKehys(peli, true);
   if (tietokoneella(peli, m.nykyjoukkue)) return true;
-  peli.naytto.komennot.isonappi.nakyva = false;
+  peli.vuoro.ok_odottaa = false;
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
   return false;
 }
@@ -152,14 +152,14 @@ bool aloitaKierros(Peli& peli) {
   m.nykyglad = 0;
   t.viimeksi_toiminut[1] = t.viimeksi_toiminut[2] = 0;
   ++m.kierros;
-  if (onTaisteluruutu(peli.naytto.koodi)) paivitaOtsikkorivi(peli);
+  if (onTaisteluruutu(peli.vuoro.koodi)) paivitaOtsikkorivi(peli);
   if (m.kierros < kierrosraja) return true;
   kierrosrajaTaynna(peli);
   return false;
 }
 
 void seuraavaVuoro(Peli& peli) {
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   Taistelutila& t = peli.maailma.taistelu;
   if (t.vuoro_silmukassa != 0) {
     t.vuoro_pyydetty = 1;
@@ -171,17 +171,17 @@ void seuraavaVuoro(Peli& peli) {
 
 void naytaOk(Peli& peli) {
   if (peli.maailma.taistelu.pikakierros != 0) return;
-  peli.naytto.komennot.isonappi.nakyva = true;
+  peli.vuoro.ok_odottaa = true;
 }
 
-bool okOdottaa(const Peli& peli) { return peli.naytto.komennot.isonappi.nakyva; }
+bool okOdottaa(const Peli& peli) { return peli.vuoro.ok_odottaa; }
 
-bool komentoSallittu(const Peli& peli) { return ihmisenVuoro(peli) && peli.naytto.koodi == Ruutu::Taistelu; }
+bool komentoSallittu(const Peli& peli) { return ihmisenVuoro(peli) && peli.vuoro.koodi == Ruutu::Taistelu; }
 
 void taisteluOk(Peli& peli) {
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   if (!kaynnissa(peli) || !okOdottaa(peli)) return;
-  peli.naytto.komennot.isonappi.nakyva = false;
+  peli.vuoro.ok_odottaa = false;
   Taistelutila& t = peli.maailma.taistelu;
   if (t.aloitus_odottaa != 0) {
     naytaKommentti(peli, "Taistelu alkaa!");
@@ -199,12 +199,12 @@ void ammuNappi(Peli& peli) {
 }
 
 void loitsiNappi(Peli& peli, int i) {
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti(kohdeohje);
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti(kohdeohje);
   if (ihmisenVuoro(peli)) loitsukomento(peli, i);
 }
 
 void pikakierros(Peli& peli) {
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   if (!ihmisenVuoro(peli)) return;
   Maailma& m = peli.maailma;
   Taistelutila& t = m.taistelu;
@@ -231,7 +231,7 @@ void pikakierros(Peli& peli) {
 }
 
 void taisteleLoppuun(Peli& peli) {
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   bool alussa = true;
   while (kaynnissa(peli)) {
     if (okOdottaa(peli)) {
@@ -251,7 +251,7 @@ void hahmoaKlikattu(Peli& peli, int f) {
   int16_t joukkue = 0;
   int16_t glad = 0;
   if (!kaynnissa(peli) || !hahmonGladiaattori(peli.maailma, f, joukkue, glad)) return;
-  switch (peli.naytto.koodi) {
+  switch (peli.vuoro.koodi) {
     case Ruutu::Taistelu: naytaLomake(peli, joukkue, glad); break;
     case Ruutu::AmpumisKohde: ammuKohteeseen(peli, f); break;
     case Ruutu::LoitsuKohde:

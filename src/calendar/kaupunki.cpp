@@ -93,7 +93,7 @@ void vaihdaVastustajanNakyma(Peli& peli) {
 
 void naytaKaupunki(Peli& peli) {
   Naytto& n = peli.naytto;
-  n.koodi = Ruutu::Kaupunki;
+  peli.vuoro.koodi = Ruutu::Kaupunki;
   n.kaupunki.nappi(kaupunginnappi::lopetus).teksti = lopetusnapinTeksti(peli.maailma);
   kuvaaMajatalo(peli);
   kuvaaVastustajanappi(peli);
@@ -109,9 +109,9 @@ void lepotila(Peli& peli) {
   if (!m.kaynnissa) return;
   // While the matches run the team stays as it went in.
   peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = nykyinen(peli).lkm > 0 && !ottelutKaynnissa(peli);
-  if (peli.naytto.koodi == Ruutu::Muodostelma) return naytaOmaJoukkue(peli);
+  if (peli.vuoro.koodi == Ruutu::Muodostelma) return naytaOmaJoukkue(peli);
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);
-  if (peli.naytto.koodi == Ruutu::Kaupunki) {
+  if (peli.vuoro.koodi == Ruutu::Kaupunki) {
     peli.naytto.katseltava = 0;
     kuvaaVastustajanappi(peli);
   }
@@ -139,7 +139,7 @@ bool vuoronLopetusSallittu(Peli& peli, int16_t joukkue) {
 
 void cityNappi(Peli& peli, int16_t i) {
   using namespace kaupunginnappi;
-  if (peli.naytto.koodi != Ruutu::Kaupunki) return;
+  if (peli.vuoro.koodi != Ruutu::Kaupunki) return;
   if (i == vastustaja) return vaihdaVastustajanNakyma(peli);
   lepotila(peli);
   switch (i) {
@@ -224,7 +224,7 @@ void valitsePelaaja(Peli& peli) {
     nimet[maara] = peli.maailma.joukkueet[t].nimi.trimmattu();
     joukkueet[maara++] = t;
   }
-  const bool huutokaupassa = peli.naytto.koodi == Ruutu::Huutokauppa;
+  const bool huutokaupassa = peli.vuoro.koodi == Ruutu::Huutokauppa;
   const int valinta = peli.esitys.valitse("", nimet, huutokaupassa ? "PERUUTA" : "ALOITA TAISTELUT");
   if (valinta >= 1 && static_cast<std::size_t>(valinta) <= maara) {
     const int16_t joukkue = joukkueet[static_cast<std::size_t>(valinta - 1)];

@@ -21,7 +21,7 @@ int16_t muunJoukkueenIndeksi(int16_t nykyjoukkue, int rivi) {
 void avaaMuutJoukkueet(Peli& peli) {
   Naytto& n = peli.naytto;
   n.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
-  n.koodi = Ruutu::MuutJoukkueet;
+  peli.vuoro.koodi = Ruutu::MuutJoukkueet;
   n.paneeli = Paneeli::Lista;
   Listapaneeli& lista = n.lista;
   lista.saalis = "MUUT JOUKKUEET";
@@ -39,7 +39,7 @@ void avaaMuutJoukkueet(Peli& peli) {
 }
 
 void valitseMuuJoukkue(Peli& peli, int rivi) {
-  if (peli.naytto.koodi != Ruutu::MuutJoukkueet || rivi < 0 || rivi >= muita_joukkueita) return;
+  if (peli.vuoro.koodi != Ruutu::MuutJoukkueet || rivi < 0 || rivi >= muita_joukkueita) return;
   peli.naytto.lista.valittu_rivi = rivi;
   Maailma& m = peli.maailma;
   peli.naytto.katseltava = muunJoukkueenIndeksi(m.nykyjoukkue, rivi);
@@ -47,7 +47,7 @@ void valitseMuuJoukkue(Peli& peli, int rivi) {
 }
 
 void muidenJoukkueidenNappi(Peli& peli, int i) {
-  if (peli.naytto.koodi != Ruutu::MuutJoukkueet || i != poistumisnappi) return;
+  if (peli.vuoro.koodi != Ruutu::MuutJoukkueet || i != poistumisnappi) return;
   peli.naytto.katseltava = 0;
   naytaKaupunki(peli);
   lepotila(peli);  // the gladiator menu and the own current gladiator back

@@ -14,7 +14,7 @@ namespace {
 std::string paivays(const Peli& peli) {
   const Maailma& maailma = peli.maailma;
   std::string teksti = kuukausiJaVuosi(maailma.kuukausi, maailma.vuosi);
-  if (onTaisteluruutu(peli.naytto.koodi)) {
+  if (onTaisteluruutu(peli.vuoro.koodi)) {
     teksti += " (Kierros" + muunna(maailma.kierros) + "/" + luku(kierrosraja) + ")";
   }
   return teksti;
@@ -51,7 +51,7 @@ void paivitaOtsikkorivi(Peli& peli, int16_t joukkue) {
 void paivitaOtsikkorivi(Peli& peli) {
   const Maailma& maailma = peli.maailma;
   int16_t joukkue = maailma.nykyjoukkue;
-  if (onTaisteluruutu(peli.naytto.koodi) && maailma.joukkueet[joukkue].tietokone != 0) joukkue = maailma.vastustaja;
+  if (onTaisteluruutu(peli.vuoro.koodi) && maailma.joukkueet[joukkue].tietokone != 0) joukkue = maailma.vastustaja;
   paivitaOtsikkorivi(peli, joukkue);
 }
 

@@ -226,7 +226,7 @@ bool pelaaKuukaudessa(const Maailma& maailma, int16_t joukkue) {
 
 void lukitseOttelujenAjaksi(Peli& peli) {
   Naytto& n = peli.naytto;
-  n.ottelut_kaynnissa = true;
+  peli.vuoro.ottelut_kaynnissa = true;
   n.tila(Komento::Avaa).kaytossa = false;
   n.tila(Komento::Tallenna).kaytossa = false;
   n.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
@@ -235,14 +235,14 @@ void lukitseOttelujenAjaksi(Peli& peli) {
 
 void vapautaLukitus(Peli& peli) {
   Naytto& n = peli.naytto;
-  n.ottelut_kaynnissa = false;
+  peli.vuoro.ottelut_kaynnissa = false;
   n.tila(Komento::Avaa).kaytossa = true;
   n.tila(Komento::Tallenna).kaytossa = true;
   n.valikkoKaytossa(Valikkonumero::Gladiaattori) = true;
   n.valikkoKaytossa(Valikkonumero::Pelaaja) = true;
 }
 
-bool ottelutKaynnissa(const Peli& peli) { return peli.naytto.ottelut_kaynnissa; }
+bool ottelutKaynnissa(const Peli& peli) { return peli.vuoro.ottelut_kaynnissa; }
 
 void pelaaOttelut(Peli& peli) {
   Maailma& m = peli.maailma;

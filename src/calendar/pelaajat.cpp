@@ -36,8 +36,8 @@ bool onIhminen(const Maailma& m, int16_t joukkue) {
 // During a battle or a formation the current team is the one acting; another
 // player's team must not step in.
 bool vaihtoSallittu(const Peli& peli) {
-  const Ruutu koodi = peli.naytto.koodi;
-  return peli.maailma.kaynnissa && !peli.naytto.ottelut_kaynnissa && !onTaisteluruutu(koodi) &&
+  const Ruutu koodi = peli.vuoro.koodi;
+  return peli.maailma.kaynnissa && !peli.vuoro.ottelut_kaynnissa && !onTaisteluruutu(koodi) &&
          koodi != Ruutu::Muodostelma;
 }
 
@@ -65,9 +65,9 @@ void naytaJaljellaOleva(Peli& peli) {
   m.nykyglad = 1;
   peli.naytto.katseltava = 0;
   paivitaOtsikkorivi(peli, m.nykyjoukkue);
-  if (peli.naytto.koodi == Ruutu::Huutokauppa) {
+  if (peli.vuoro.koodi == Ruutu::Huutokauppa) {
     naytaHuutokauppa(peli);
-  } else if (peli.naytto.koodi == Ruutu::Kaupunki) {
+  } else if (peli.vuoro.koodi == Ruutu::Kaupunki) {
     naytaKaupunki(peli);
     lepotila(peli);
   } else {
@@ -128,12 +128,12 @@ void vaihdaPelaaja(Peli& peli, int16_t joukkue) {
   m.nykyglad = 1;
   paivitaPelaajavalikko(peli);
   paivitaOtsikkorivi(peli, joukkue);
-  if (peli.naytto.koodi == Ruutu::Huutokauppa) {
+  if (peli.vuoro.koodi == Ruutu::Huutokauppa) {
     peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
     naytaHuutokauppa(peli);
     return;
   }
-  if (peli.naytto.koodi == Ruutu::Kaupunki) {
+  if (peli.vuoro.koodi == Ruutu::Kaupunki) {
     naytaKaupunki(peli);
     lepotila(peli);  // the sheet, the gladiator menu and the opponent button of the new team
   } else {
@@ -143,7 +143,7 @@ void vaihdaPelaaja(Peli& peli, int16_t joukkue) {
 
 void pelaajavalikko(Peli& peli, int n) {
   if (!vaihtoSallittu(peli)) return;
-  if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+  if (peli.vuoro.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
   const int16_t joukkue = ihmisjoukkue(peli.maailma, n);
   if (joukkue == 0) return;
   vaihdaPelaaja(peli, joukkue);
@@ -241,7 +241,7 @@ void nimeaJoukkue(Peli& peli) {
   Maailma& m = peli.maailma;
   const int16_t t = m.nykyjoukkue;
   if (!m.kaynnissa || !onIhminen(m, t)) return;  // in a battle the acting team may be the computer's
-  if (peli.naytto.ottelut_kaynnissa) return;      // the match day's results name the teams as they stand
+  if (peli.vuoro.ottelut_kaynnissa) return;      // the match day's results name the teams as they stand
   const auto nimi = kysyJoukkueenNimi(peli, m.joukkueet[t].nimi.trimmattu());
   if (!nimi) return;
   m.joukkueet[t].nimi.aseta(*nimi);

@@ -46,7 +46,7 @@ int16_t naytettavaPaikka(const Peli& peli, int16_t t, int16_t g) {
   const Joukkue& joukkue = peli.maailma.joukkueet[t];
   if (t == 0 || (g >= 1 && g <= joukkueenKoko(joukkue))) return g;
   int16_t paikka = 1;
-  if (onTaisteluruutu(peli.naytto.koodi)) {
+  if (onTaisteluruutu(peli.vuoro.koodi)) {
     for (int16_t s = 1; s <= joukkueenKoko(joukkue); ++s) {
       if (joukkue.gladiaattorit[s].valittu == 1) paikka = s;
     }
@@ -62,7 +62,7 @@ void naytaMuotokuvat(Peli& peli, int16_t t, int16_t g) {
     kuvat[5] = Muotokuva{true, joukkue.gladiaattorit[g].rotu, false, false};
     return;
   }
-  if (joukkue.tietokone != 0 && onTaisteluruutu(peli.naytto.koodi)) return;
+  if (joukkue.tietokone != 0 && onTaisteluruutu(peli.vuoro.koodi)) return;
   for (int16_t i = 1; i <= joukkueenKoko(joukkue); ++i) {
     const Gladiaattori& kaveri = joukkue.gladiaattorit[i];
     kuvat[i] = Muotokuva{true, kaveri.rotu, i == g, kaveri.loukkaantunut >= 1};
@@ -197,7 +197,7 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
   }
   if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) paivitaOtsikkorivi(peli, t);
   if (tekstit) naytaLoitsut(peli, gladiaattori);
-  if (onTaisteluruutu(peli.naytto.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
+  if (onTaisteluruutu(peli.vuoro.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
     naytaKomennot(peli, gladiaattori);
   }
   if (tekstit) naytaTekijat(peli, gladiaattori);
@@ -231,7 +231,7 @@ int loitsumuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
 void hkuvaa(Peli& peli, int16_t i) {
   if (i < 1 || i > maksimijoukkue || !peli.naytto.lomake_nakyva || !peli.naytto.lomake.hkuvat[i].nakyva) return;
   Maailma& maailma = peli.maailma;
-  const Ruutu koodi = peli.naytto.koodi;
+  const Ruutu koodi = peli.vuoro.koodi;
   if (valitaanKohdetta(koodi) || koodi == Ruutu::Huutokauppa) return;  // a target click, or the recruit
   if (onTaisteluruutu(koodi)) return naytaLomake(peli, peli.naytto.lomake_joukkue, i);
   if (koodi != Ruutu::Koulu && peli.naytto.katseltava != 0) return naytaLomake(peli, peli.naytto.katseltava, i);

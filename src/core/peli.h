@@ -11,6 +11,7 @@
 #include "core/luettelot.h"
 #include "core/maailma.h"
 #include "core/noppa.h"
+#include "core/vuoro.h"
 #include "ui/esitys.h"
 #include "ui/naytto.h"
 
@@ -24,6 +25,7 @@ struct Peli {
   Esitys& esitys;
   Noppa noppa;
   Maailma maailma;
+  Vuoro vuoro;  // what the game waits for
   Naytto naytto;
   // Folder of the month starts' autosaves, UTF-8; empty: no autosave (tests, simulator).
   std::string automaattikansio;
@@ -35,6 +37,13 @@ struct Peli {
 inline void naytaKommentti(Peli& peli, std::string teksti) {
   peli.naytto.loki.lisaa(teksti);
   peli.naytto.teksti = std::move(teksti);
+}
+
+// Shows what the game waits for on the screen model: the screen code and the big OK.
+// Runs before the screens are drawn.
+inline void naytaVuoro(Peli& peli) {
+  peli.naytto.koodi = peli.vuoro.koodi;
+  peli.naytto.komennot.isonappi.nakyva = peli.vuoro.ok_odottaa;
 }
 
 }  // namespace ulvera

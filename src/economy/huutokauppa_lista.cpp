@@ -49,7 +49,7 @@ std::string varvattavanRivi(const Peli& peli, int16_t i) {
 }
 
 void paivitaVarvattavat(Peli& peli) {
-  if (peli.naytto.koodi != Ruutu::Huutokauppa) return;
+  if (peli.vuoro.koodi != Ruutu::Huutokauppa) return;
   Listapaneeli& lista = peli.naytto.lista;
   lista.kauppalista.clear();
   for (int16_t i = 1; i <= peli.maailma.varvattavia && peli.naytto.tekstit_luetaan; ++i)
@@ -80,7 +80,7 @@ std::string huutokaupanVihje(const Maailma& m) {
 
 void naytaHuutokauppa(Peli& peli) {
   Naytto& n = peli.naytto;
-  n.koodi = Ruutu::Huutokauppa;
+  peli.vuoro.koodi = Ruutu::Huutokauppa;
   n.paneeli = Paneeli::Lista;
   n.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
   Listapaneeli& lista = n.lista;
@@ -97,7 +97,7 @@ void naytaHuutokauppa(Peli& peli) {
 }
 
 void valitseVarvattava(Peli& peli, int rivi) {
-  if (peli.naytto.koodi != Ruutu::Huutokauppa || !onRivi(peli.maailma, rivi)) return;
+  if (peli.vuoro.koodi != Ruutu::Huutokauppa || !onRivi(peli.maailma, rivi)) return;
   peli.naytto.lista.valittu_rivi = rivi;
   naytaVarvattava(peli, static_cast<int16_t>(rivi + 1));
 }

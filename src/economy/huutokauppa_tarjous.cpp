@@ -112,7 +112,7 @@ void tarjoa(Peli& peli) {
 }  // namespace
 
 void kauppaNappiHuutokaupassa(Peli& peli, int i) {
-  if (peli.naytto.koodi != Ruutu::Huutokauppa) return;
+  if (peli.vuoro.koodi != Ruutu::Huutokauppa) return;
   switch (i) {
     case tarjousnappi:
       if (omaVuoro(peli.maailma)) tarjoa(peli);
@@ -129,7 +129,7 @@ void kauppaNappiHuutokaupassa(Peli& peli, int i) {
 
 void tuplaklikkaaVarvattavaa(Peli& peli, int rivi) {
   valitseVarvattava(peli, rivi);
-  if (peli.naytto.koodi == Ruutu::Huutokauppa && peli.naytto.lista.valittu_rivi == rivi) {
+  if (peli.vuoro.koodi == Ruutu::Huutokauppa && peli.naytto.lista.valittu_rivi == rivi) {
     kauppaNappiHuutokaupassa(peli, tarjousnappi);
   }
 }

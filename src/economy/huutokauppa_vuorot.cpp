@@ -40,7 +40,7 @@ bool seuraavaVuoro(Maailma& m) {
 // opens once, for it (the change of player draws the inn for the new team).
 void odotaPelaajaa(Peli& peli, int16_t t) {
   if (peli.maailma.nykyjoukkue != t) {
-    peli.naytto.koodi = Ruutu::Huutokauppa;
+    peli.vuoro.koodi = Ruutu::Huutokauppa;
     return vaihdaPelaaja(peli, t);
   }
   naytaHuutokauppa(peli);

@@ -129,7 +129,7 @@ void naytaKauppa(Peli& peli, int16_t kategoria) {
   if (!onKategoria(kategoria)) return;
   Naytto& n = peli.naytto;
   peli.naytto.kauppatila = kategoria;
-  n.koodi = Ruutu::Kauppa;
+  peli.vuoro.koodi = Ruutu::Kauppa;
   n.paneeli = Paneeli::Lista;
   Listapaneeli& lista = n.lista;
   lista.saalis = "KAUPPA";
@@ -145,7 +145,7 @@ void naytaKauppa(Peli& peli, int16_t kategoria) {
 }
 
 void kauppaNappi(Peli& peli, int i) {
-  if (peli.naytto.koodi != Ruutu::Kauppa) return;
+  if (peli.vuoro.koodi != Ruutu::Kauppa) return;
   if (i == ostonappi) return ostaValittu(peli);
   if (i == kaupan_poistumisnappi) return palaaKaupunkiin(peli);
   if (i >= kategorianapit_alkaen && i < kategorianapit_alkaen + kauppa_tarjoukset)
@@ -153,12 +153,12 @@ void kauppaNappi(Peli& peli, int i) {
 }
 
 void valitseKaupanRivi(Peli& peli, int rivi) {
-  if (peli.naytto.koodi != Ruutu::Kauppa || rivi < 0 || rivi >= rivimaara(peli)) return;
+  if (peli.vuoro.koodi != Ruutu::Kauppa || rivi < 0 || rivi >= rivimaara(peli)) return;
   peli.naytto.lista.valittu_rivi = rivi;
 }
 
 void tuplaklikkaaKaupanRivia(Peli& peli, int rivi) {
-  if (peli.naytto.koodi != Ruutu::Kauppa || rivi < 0 || rivi >= rivimaara(peli)) return;
+  if (peli.vuoro.koodi != Ruutu::Kauppa || rivi < 0 || rivi >= rivimaara(peli)) return;
   peli.naytto.lista.valittu_rivi = rivi;
   ostaValittu(peli);
 }

@@ -100,7 +100,7 @@ void avaaKoulu(Peli& peli) {
   // The sheet falls back to the first gladiator when nykyglad has no one.
   if (!onKoulutettava(m.joukkueet[m.nykyjoukkue], m.nykyglad)) m.nykyglad = 1;
   Naytto& n = peli.naytto;
-  n.koodi = Ruutu::Koulu;
+  peli.vuoro.koodi = Ruutu::Koulu;
   n.paneeli = Paneeli::Koulu;
   auto& napit = n.koulu.advbutton;
   napit.resize(poistumisnappi + 1);
@@ -129,7 +129,7 @@ void paivitaKoulunNapit(Peli& peli) {
 }
 
 void kouluNappi(Peli& peli, int i) {
-  if (peli.naytto.koodi != Ruutu::Koulu) return;
+  if (peli.vuoro.koodi != Ruutu::Koulu) return;
   if (i == static_cast<int>(poistumisnappi)) return poistuKoulusta(peli);
   const int ominaisuus = i - ensimmainen_valinta + 1;
   if (ominaisuus >= 1 && ominaisuus <= ominaisuuksia) koulutaNykyinen(peli, ominaisuus);

@@ -81,7 +81,7 @@ void annaPotkut(Peli& peli) {
   poistaGladiaattori(peli, joukkue, paikka);
   if (j.lkm > 0) return;
   peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
-  if (kauppaTaiKoulu(peli.naytto.koodi)) naytaKaupunki(peli);
+  if (kauppaTaiKoulu(peli.vuoro.koodi)) naytaKaupunki(peli);
 }
 
 }  // namespace ulvera

@@ -66,7 +66,7 @@ bool naytaVarusteenTiedot(Peli& peli, int16_t nappi) {
   const Gladiaattori& gladiaattori = maailma.joukkueet[peli.naytto.lomake_joukkue].gladiaattorit[peli.naytto.lomake_glad];
   const Varustetieto tieto = varusteenTiedot(peli.luettelot, gladiaattori, nappi);
   const bool voiMyyda =
-      tieto.myytava && peli.naytto.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.naytto.koodi);
+      tieto.myytava && peli.naytto.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.vuoro.koodi);
   if (!voiMyyda) {
     peli.esitys.naytaViesti(tieto.teksti, tieto.otsikko);
     return false;

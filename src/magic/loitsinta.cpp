@@ -21,7 +21,7 @@ const Loitsu& loitsu_(const Peli& peli, int16_t loitsu) {
 std::string tyypinNimi(int16_t tyyppi) { return std::string(loitsutyypit[static_cast<std::size_t>(tyyppi - 1)]); }
 
 void lopetaKohteenValinta(Peli& peli) {
-  peli.naytto.koodi = Ruutu::Taistelu;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   peli.naytto.tahtayskursori = false;
 }
 
@@ -91,7 +91,7 @@ int16_t loitsunPaikka(const Peli& peli, int16_t joukkue, int16_t glad, int16_t l
 
 void loitsukomento(Peli& peli, int i) {
   Maailma& m = peli.maailma;
-  if (valitaanKohdetta(peli.naytto.koodi)) return peli.esitys.naytaViesti(kohdeohje);
+  if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti(kohdeohje);
   if (i < 0 || i >= maksimiloitsut) return;
   const Gladiaattori& g = peli.maailma.gladiaattori(m.nykyjoukkue, m.nykyglad);
   if (lahitaistelussa(m, m.nykyjoukkue, m.nykyglad)) {
@@ -129,13 +129,13 @@ void aloitaLoitsu(Peli& peli, int16_t joukkue, int16_t glad, int16_t i) {
   if (!vastustetaan) t += "\nLoitsu (" + luku(p) + ") onnistui.";
   naytaKommentti(peli, t + "\n" + kohdeohje);
   naytaLomake(peli, joukkue, glad);
-  peli.naytto.koodi = Ruutu::LoitsuKohde;
+  peli.vuoro.koodi = Ruutu::LoitsuKohde;
   peli.naytto.tahtayskursori = true;
 }
 
 void valitseLoitsunKohde(Peli& peli, int16_t joukkue, int16_t glad) {
   Maailma& m = peli.maailma;
-  if (peli.naytto.koodi != Ruutu::LoitsuKohde) return;
+  if (peli.vuoro.koodi != Ruutu::LoitsuKohde) return;
   const int16_t loitsu = m.taistelu.heitettava_loitsu;
   if (const std::string este = kohteenEste(peli, joukkue, glad, loitsu); !este.empty()) {
     return peli.esitys.naytaViesti(este);

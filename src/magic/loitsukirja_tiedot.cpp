@@ -114,7 +114,7 @@ std::string loitsunTiedotTeksti(const Luettelot& luettelot, int16_t nro) {
 }
 
 void loitsunTiedot(Peli& peli, int16_t loitsu) {
-  if (valitaanKohdetta(peli.naytto.koodi)) {
+  if (valitaanKohdetta(peli.vuoro.koodi)) {
     peli.esitys.naytaViesti("Valitse kohde hiirellä.");
     return;
   }

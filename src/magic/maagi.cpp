@@ -99,7 +99,7 @@ std::vector<std::string> maaginRivit(const Peli& peli) {
 void avaaMaagi(Peli& peli) {
   naytaKommentti(peli, "Mahtava Maagi esittelee loitsukatalogiaan.");
   Naytto& n = peli.naytto;
-  n.koodi = Ruutu::Maagi;
+  peli.vuoro.koodi = Ruutu::Maagi;
   n.paneeli = Paneeli::Lista;
   Listapaneeli& lista = n.lista;
   for (std::size_t i = kategorianapit_alkaen; i < lista.kauppab.size(); ++i) lista.kauppab[i].nakyva = false;
@@ -140,13 +140,13 @@ void ostaLoitsu(Peli& peli) {
 }
 
 void valitseLoitsurivi(Peli& peli, int rivi) {
-  if (peli.naytto.koodi != Ruutu::Maagi || !onLoitsurivi(peli, rivi)) return;
+  if (peli.vuoro.koodi != Ruutu::Maagi || !onLoitsurivi(peli, rivi)) return;
   peli.naytto.lista.valittu_rivi = rivi;
   loitsunTiedot(peli, static_cast<int16_t>(rivi + 1));
 }
 
 void maagiNappi(Peli& peli, int i) {
-  if (peli.naytto.koodi != Ruutu::Maagi) return;
+  if (peli.vuoro.koodi != Ruutu::Maagi) return;
   if (i == ostonappi) return ostaLoitsu(peli);
   if (i == tietonappi) return valitseLoitsurivi(peli, peli.naytto.lista.valittu_rivi);
   if (i == kaupan_poistumisnappi) palaaKaupunkiin(peli);

@@ -108,7 +108,7 @@ std::string tietojaTeksti() {
 }
 
 void listanNappi(Peli& peli, int i) {
-  switch (peli.naytto.koodi) {
+  switch (peli.vuoro.koodi) {
     case Ruutu::Huutokauppa:
       return kauppaNappiHuutokaupassa(peli, i);
     case Ruutu::Kauppa:
@@ -123,7 +123,7 @@ void listanNappi(Peli& peli, int i) {
 }
 
 void listanRiviValittu(Peli& peli, int rivi) {
-  switch (peli.naytto.koodi) {
+  switch (peli.vuoro.koodi) {
     case Ruutu::Huutokauppa:
       return valitseVarvattava(peli, rivi);
     case Ruutu::Kauppa:
@@ -139,7 +139,7 @@ void listanRiviValittu(Peli& peli, int rivi) {
 
 // The mage has no double-click action of its own: the click already told the spell.
 void listanRiviTuplaklikattu(Peli& peli, int rivi) {
-  switch (peli.naytto.koodi) {
+  switch (peli.vuoro.koodi) {
     case Ruutu::Huutokauppa:
       return tuplaklikkaaVarvattavaa(peli, rivi);
     case Ruutu::Kauppa:
@@ -167,13 +167,13 @@ void valikkokomento(Peli& peli, Komento komento) {
       return;
     case Komento::Tallenna:
       // Saving leaves the screen as it is, but for the other-teams list.
-      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+      if (peli.vuoro.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
       return tallenna(peli);
     case Komento::Pelaaja1:
     case Komento::Pelaaja2:
     case Komento::Pelaaja3:
     case Komento::Pelaaja4:
-      if (peli.naytto.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
+      if (peli.vuoro.koodi == Ruutu::MuutJoukkueet) lepotila(peli);
       return pelaajavalikko(peli, static_cast<int>(komento) - static_cast<int>(Komento::Pelaaja1) + 1);
     case Komento::JoukkueenNimi:
       lepotila(peli);

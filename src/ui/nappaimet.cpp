@@ -10,8 +10,8 @@ namespace ulvera {
 namespace {
 
 bool peruKohteenValinta(Peli& peli) {
-  if (!valitaanKohdetta(peli.naytto.koodi)) return false;
-  peli.naytto.koodi = Ruutu::Taistelu;
+  if (!valitaanKohdetta(peli.vuoro.koodi)) return false;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   peli.naytto.tahtayskursori = false;
   naytaKommentti(peli, "No ei sitten, jos kerran muutit mielesi.");
   return true;
@@ -37,7 +37,7 @@ int suunta(Nappain nappain) {
 // Battle keys act only while the battle waits for a command; while OK is shown
 // only Enter does, and L, which presses OK itself.
 bool taistelunNappain(Peli& peli, Nappain nappain) {
-  if (peli.naytto.koodi != Ruutu::Taistelu) return false;
+  if (peli.vuoro.koodi != Ruutu::Taistelu) return false;
   if (nappain == Nappain::L) {
     taisteleLoppuun(peli);
     return true;
@@ -86,7 +86,7 @@ int penkkiaskel(Nappain nappain) {
 // on the bench, a digit puts him on that place, Delete takes him off. Enter is left
 // to the focused button, which is "Taistelu Alkakoon!" as the panel opens.
 bool muodostelmanNappain(Peli& peli, Nappain nappain) {
-  if (peli.naytto.koodi != Ruutu::Muodostelma) return false;
+  if (peli.vuoro.koodi != Ruutu::Muodostelma) return false;
   if (const int p = paikka(nappain); p != 0) {
     asetaValittuPaikalle(peli, p);
   } else if (const int askel = penkkiaskel(nappain); askel != 0) {

@@ -10,34 +10,12 @@
 #include <vector>
 
 #include "core/vakiot.h"
+#include "core/vuoro.h"
 #include "ui/valikko.h"
 
 namespace ulvera {
 
 // Screen codes: which working panel is active and how clicks and keys are read.
-enum class Ruutu : int16_t {
-  Taistelu = 0,
-  AmpumisKohde = 1,
-  Kaupunki = 2,
-  Kauppa = 3,
-  Huutokauppa = 5,
-  Koulu = 8,
-  Maagi = 10,
-  TaisteluVarattu = 11,  // counted as a battle screen, never set
-  LoitsuKohde = 12,
-  Muodostelma = 14,
-  MuutJoukkueet = 15,
-};
-
-// Screen codes 0, 1, 11 and 12 belong to a battle.
-constexpr bool onTaisteluruutu(Ruutu koodi) {
-  return koodi == Ruutu::Taistelu || koodi == Ruutu::AmpumisKohde || koodi == Ruutu::TaisteluVarattu ||
-         koodi == Ruutu::LoitsuKohde;
-}
-
-// A shot or a spell waits for its target to be clicked.
-constexpr bool valitaanKohdetta(Ruutu koodi) { return koodi == Ruutu::AmpumisKohde || koodi == Ruutu::LoitsuKohde; }
-
 enum class Ikkuna : int16_t { Nimi, Paa };
 
 // The working panel shown in the main window's stack.
@@ -236,15 +214,13 @@ struct Nimiikkunamalli {
 struct Naytto {
   Naytto();
 
+  // Shown from the game's Vuoro (naytaVuoro): the view reads the screen code here.
   Ruutu koodi = Ruutu::Huutokauppa;
   Ikkuna ikkuna = Ikkuna::Nimi;
   Paneeli paneeli = Paneeli::Kaupunki;
   bool lomake_nakyva = false;  // Frame1, the gladiator sheet
   bool tahtayskursori = false;  // crosshair while a target is chosen
   bool ohjelma_loppuu = false;  // the program is to close
-  // The month's matches run, from their start to the month's results: every command
-  // that could change a team or the turn is refused.
-  bool ottelut_kaynnissa = false;
   // Whether anybody reads the sheet's and the recruit list's texts. The simulator has
   // no view and turns it off, so they are not built; the state behind them is kept.
   bool tekstit_luetaan = true;

@@ -28,15 +28,15 @@ class Ammunta : public Taistelukehys {
   std::vector<std::string> viestit() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti); }
 
   void ammuCranea() {
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     ammu(peli);
-    ASSERT_EQ(peli.naytto.koodi, Ruutu::AmpumisKohde);
+    ASSERT_EQ(peli.vuoro.koodi, Ruutu::AmpumisKohde);
     EXPECT_EQ(peli.naytto.teksti, ampumiskehote);
     EXPECT_TRUE(peli.naytto.tahtayskursori);
     ammuKohteeseen(peli, hahmo(kone, 1));
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
     EXPECT_FALSE(peli.naytto.tahtayskursori);
-    EXPECT_TRUE(peli.naytto.komennot.isonappi.nakyva);
+    EXPECT_TRUE(peli.vuoro.ok_odottaa);
   }
 };
 
@@ -46,11 +46,11 @@ TEST_F(Ammunta, VarsijousiLadataanJokaisenLaukauksenJalkeen) {
   EXPECT_EQ(borin().lataamatta, 1);
   EXPECT_NE(peli.naytto.teksti.find("Crane väistää  ("), std::string::npos) << peli.naytto.teksti;
 
-  peli.naytto.komennot.isonappi.nakyva = false;
+  peli.vuoro.ok_odottaa = false;
   ammu(peli);
   EXPECT_EQ(peli.naytto.teksti, "Borin latasi varsijousensa.");
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
-  EXPECT_TRUE(peli.naytto.komennot.isonappi.nakyva);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
+  EXPECT_TRUE(peli.vuoro.ok_odottaa);
   EXPECT_EQ(borin().lataamatta, 0);
   EXPECT_EQ(borin().ammukset, 19);
 
@@ -102,20 +102,20 @@ TEST_F(Ammunta, KieltaytymisetPitavatVuoron) {
     borin() = alussa;
     if (t.kentta != nullptr) borin().*t.kentta = 0;
     aseta(kone, 2, t.vieressa ? 2 : 6, t.vieressa ? 2 : 9);
-    peli.naytto.koodi = t.koodi;
+    peli.vuoro.koodi = t.koodi;
     peli.naytto.teksti.clear();
     ammu(peli);
     EXPECT_EQ(viestit(), std::vector<std::string>{t.viesti});
-    EXPECT_EQ(peli.naytto.koodi, t.koodi);
+    EXPECT_EQ(peli.vuoro.koodi, t.koodi);
     EXPECT_EQ(peli.naytto.teksti, "");
-    EXPECT_FALSE(peli.naytto.komennot.isonappi.nakyva);
+    EXPECT_FALSE(peli.vuoro.ok_odottaa);
   }
 }
 
 TEST_F(Ammunta, TajutonNaapuriEiEstaAmpumasta) {
   aseta(kone, 2, 2, 2).kesto_nyt = 0;
   ammu(peli);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::AmpumisKohde);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::AmpumisKohde);
   EXPECT_TRUE(viestit().empty());
 }
 
@@ -135,10 +135,10 @@ TEST_F(Ammunta, VaaratKohteetEivatKuluta) {
     ammu(peli);
     ammuKohteeseen(peli, hahmo(t.joukkue, t.glad));
     EXPECT_EQ(peli.naytto.teksti, t.kommentti);
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
     EXPECT_FALSE(peli.naytto.tahtayskursori);
     EXPECT_EQ(borin().ammukset, 20);
-    EXPECT_FALSE(peli.naytto.komennot.isonappi.nakyva);
+    EXPECT_FALSE(peli.vuoro.ok_odottaa);
   }
 }
 

@@ -84,7 +84,7 @@ class Areenakehys : public ::testing::Test {
     m.vastustaja = t == karhut ? sudet : karhut;
     m.nykyglad = g;
     m.taistelu.aloitus_odottaa = 0;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
   }
 
   SkriptattuEsitys esitys;

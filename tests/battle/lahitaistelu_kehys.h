@@ -38,8 +38,8 @@ class Taistelukehys : public ::testing::Test {
     m.nykyjoukkue = oma;
     m.nykyglad = 1;
     m.vastustaja = kone;
-    peli.naytto.koodi = Ruutu::Taistelu;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.koodi = Ruutu::Taistelu;
+    peli.vuoro.ok_odottaa = false;
   }
 
   Gladiaattori& g(int16_t t, int16_t s) { return peli.maailma.joukkueet[t].gladiaattorit[s]; }

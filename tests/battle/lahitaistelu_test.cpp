@@ -64,7 +64,7 @@ TEST_F(Lahitaistelu, KriittinenTavallinenJaOhi) {
     g(oma, 1).kokemus = {};
     g(kone, 1).kokemus = {};
     g(kone, 1).kesto_nyt = 20;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     heitot(t.heitto, 3);
     lyo(peli, kone, 1);
     EXPECT_EQ(peli.naytto.teksti, std::string{alku} + t.loppu);
@@ -73,7 +73,7 @@ TEST_F(Lahitaistelu, KriittinenTavallinenJaOhi) {
     EXPECT_EQ(g(kone, 1).kokemus[2][miekka], t.torjuntamerkki);
     EXPECT_TRUE(efekti(kone, 1).nakyva);
     EXPECT_EQ(efekti(kone, 1).kuva, t.kuva);
-    EXPECT_TRUE(peli.naytto.komennot.isonappi.nakyva);
+    EXPECT_TRUE(peli.vuoro.ok_odottaa);
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(Lahitaistelu, KuukaudenRotuNelinkertaistaaKriittisen) {
     SCOPED_TRACE(pika);
     esitys.tapahtumat.clear();
     peli.maailma.taistelu.pikakierros = pika;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     g(kone, 1).kesto_nyt = 20;
     heitot(5, 3);
     lyo(peli, kone, 1);
@@ -150,7 +150,7 @@ TEST_F(Lahitaistelu, KuukaudenRotuNelinkertaistaaKriittisen) {
     const auto viestit = esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti);
     EXPECT_EQ(viestit, pika == 0 ? std::vector<std::string>{kuukaudenJumala(g(oma, 1).rotu)}
                                  : std::vector<std::string>{});
-    EXPECT_EQ(peli.naytto.komennot.isonappi.nakyva, pika == 0);
+    EXPECT_EQ(peli.vuoro.ok_odottaa, pika == 0);
   }
 }
 

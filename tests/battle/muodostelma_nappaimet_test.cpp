@@ -192,7 +192,7 @@ TEST_F(MuodostelmaNappaimin, SeuraavanJoukkueenPenkkiAlkaaAlusta) {
   taisteluAlkakoon(peli);
   EXPECT_EQ(joukkue(1).muodostelma[1], 3);
   ASSERT_EQ(peli.maailma.nykyjoukkue, 2);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   EXPECT_EQ(fosa().valinta, 1);
   EXPECT_TRUE(fosa().muotit[0].kohdistettu);
   EXPECT_FALSE(fosa().muotit[2].kohdistettu);
@@ -202,7 +202,7 @@ TEST_F(MuodostelmaNappaimin, SeuraavanJoukkueenPenkkiAlkaaAlusta) {
 TEST_F(MuodostelmaNappaimin, MuuallaNappaimetEivatMuodostaMitaan) {
   avaa();
   fosaNappi(peli, 0);  // back to the city; the formation stays as it was
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   for (Nappain n : {Nappain::Numero1, Nappain::Numero6, Nappain::Poisto, Nappain::Oikea, Nappain::Enter}) {
     EXPECT_FALSE(paina(n)) << static_cast<int>(n);
   }

@@ -206,7 +206,7 @@ TEST_F(MuodostelmaNapsautuksin, PenkkiMerkitseeSijoitetutKaikenJalkeen) {
 TEST_F(MuodostelmaNapsautuksin, MuuallaNapsautuksetEivatTeeMitaan) {
   avaa();
   fosaNappi(peli, 0);  // back to the city
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   napsautaPenkkia(peli, 2);
   napsautaPaikkaa(peli, 1);
   valitsePenkilta(peli, 3);

@@ -83,7 +83,7 @@ TEST(TaisteleLoppuun, Kesken_AloitettuJatkuuSamaanLoppuun) {
 TEST(TaisteleLoppuun, EiTeeMitaanKohdettaValitessa) {
   Taistelu taistelu(4);
   taisteluOk(taistelu.peli);
-  taistelu.peli.naytto.koodi = Ruutu::AmpumisKohde;
+  taistelu.peli.vuoro.koodi = Ruutu::AmpumisKohde;
   const Maailma ennen = taistelu.peli.maailma;
   taisteleLoppuun(taistelu.peli);
   EXPECT_TRUE(ennen == taistelu.peli.maailma);

@@ -137,7 +137,7 @@ TEST_F(Tekoaly, LadattavaVarsijousiLadataan) {
   EXPECT_EQ(borin().lataamatta, 0);
   EXPECT_EQ(borin().ammukset, 20);
   EXPECT_EQ(peli.naytto.teksti, "Borin latasi varsijousensa.");
-  EXPECT_TRUE(peli.naytto.komennot.isonappi.nakyva);
+  EXPECT_TRUE(peli.vuoro.ok_odottaa);
 }
 
 TEST_F(Tekoaly, Pysaytysloitsu) {

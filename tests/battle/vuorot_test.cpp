@@ -39,12 +39,12 @@ TEST_F(Vuorot, AsetusPaikoilleenJaOdottaaOkta) {
   EXPECT_EQ(peli.naytto.teksti,
             "Paina OK aloittaaksesi taistelun!\n\n"
             "Rotujen jumalien välisessä valtataistelussa voitokas rotu on ***RITARI***.");
-  EXPECT_TRUE(peli.naytto.komennot.isonappi.nakyva);
+  EXPECT_TRUE(peli.vuoro.ok_odottaa);
   EXPECT_EQ(peli.maailma.taistelu.aloitus_odottaa, 1);
 
   taisteluOk(peli);
   EXPECT_EQ(peli.naytto.teksti, "Taistelu alkaa!");
-  EXPECT_FALSE(peli.naytto.komennot.isonappi.nakyva);
+  EXPECT_FALSE(peli.vuoro.ok_odottaa);
   EXPECT_EQ(peli.maailma.nykyjoukkue, sudet);
   EXPECT_TRUE(se[6].kehys);
 }
@@ -165,7 +165,7 @@ TEST_F(Vuorot, KohdettaValittaessaVuoroaEiVoiSiirtaa) {
   muodostelma(sudet, {1});
   aloitaTaistelu(peli, karhut, sudet);
   taisteluOk(peli);
-  peli.naytto.koodi = Ruutu::AmpumisKohde;
+  peli.vuoro.koodi = Ruutu::AmpumisKohde;
   pikakierros(peli);
   naytaOk(peli);
   taisteluOk(peli);
@@ -211,7 +211,7 @@ TEST_F(Vuorot, TietokonettaVastaanTaisteluEiKoskaanJaaOdottamaan) {
   aloitaTaistelu(peli, karhut, sudet);
   int komentoja = 0;
   for (; peli.maailma.taistelu.voittaja == 0 && komentoja < 500; ++komentoja) {
-    const bool ok = peli.naytto.komennot.isonappi.nakyva;
+    const bool ok = peli.vuoro.ok_odottaa;
     if (!ok) {
       ASSERT_NE(peli.maailma.nykyglad, 0);
       ASSERT_EQ(peli.maailma.nykyjoukkue, karhut);

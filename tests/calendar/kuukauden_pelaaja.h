@@ -17,15 +17,15 @@ inline void pelaaKuukausiPikakierroksin(Peli& peli, SkriptattuEsitys& esitys) {
     Joukkue& j = peli.maailma.joukkueet[t];
     if (j.tietokone == 0 && j.rahat < 2000) j.rahat = 2000;
   }
-  if (peli.naytto.koodi != Ruutu::Kaupunki) naytaKaupunki(peli);
+  if (peli.vuoro.koodi != Ruutu::Kaupunki) naytaKaupunki(peli);
   esitys.valinnat.push_back(5);    // ALOITA TAISTELUT
   esitys.kyllaEi.push_back(true);  // leave the rest of the auction
   lopetaVuoro(peli);
-  for (int i = 0; i < 4 && peli.naytto.koodi == Ruutu::Muodostelma; ++i) {
+  for (int i = 0; i < 4 && peli.vuoro.koodi == Ruutu::Muodostelma; ++i) {
     fosaNappi(peli, 3);
     taisteluAlkakoon(peli);
   }
-  for (int i = 0; i < 50000 && onTaisteluruutu(peli.naytto.koodi); ++i) {
+  for (int i = 0; i < 50000 && onTaisteluruutu(peli.vuoro.koodi); ++i) {
     if (okOdottaa(peli)) {
       taisteluOk(peli);
     } else {

@@ -174,7 +174,7 @@ TEST_F(Kaupunki, PelaajavalintaVaihtaaJoukkueen) {
   esitys.valinnat = {2};
   lopetaVuoro(peli);
   EXPECT_EQ(peli.maailma.nykyjoukkue, 2);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue 2");
 }
 

@@ -36,7 +36,7 @@ class Liigakehys : public ::testing::Test {
  protected:
   void rakenna(int pelaajia, int16_t kuukausi) {
     rakennaLiiganPohja(peli, pelaajia, kuukausi, [this](int16_t t) { yksiTaistelija(peli, t); });
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
 
   Joukkue& joukkue(int16_t t) { return peli.maailma.joukkueet[t]; }

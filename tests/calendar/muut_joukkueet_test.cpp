@@ -32,7 +32,7 @@ class MuutJoukkueet : public Liigakehys {
 TEST_F(MuutJoukkueet, AvautuuEnsimmainenJoukkueNakyvissa) {
   cityNappi(peli, kaupunginnappi::muut_joukkueet);
   const Listapaneeli& lista = peli.naytto.lista;
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::MuutJoukkueet);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::MuutJoukkueet);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
   EXPECT_EQ(lista.saalis, "MUUT JOUKKUEET");
   EXPECT_EQ(lista.kauppaselo, "Valitse joukkue listasta");
@@ -76,9 +76,9 @@ TEST_F(MuutJoukkueet, RiviMuotokuvaJaPois) {
   EXPECT_EQ(peli.maailma.nykyglad, 2);
 
   listanNappi(peli, 0);  // a hidden button
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::MuutJoukkueet);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::MuutJoukkueet);
   listanNappi(peli, pois);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
   EXPECT_EQ(peli.naytto.katseltava, 0);
   EXPECT_TRUE(gladiaattorivalikko());
@@ -90,7 +90,7 @@ TEST_F(MuutJoukkueet, PoisIlmanGladiaattoreitaJattaaValikonPois) {
   joukkue(3).lkm = 0;
   cityNappi(peli, kaupunginnappi::muut_joukkueet);
   listanNappi(peli, pois);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_FALSE(gladiaattorivalikko());
 }
 

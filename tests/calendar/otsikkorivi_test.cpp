@@ -29,7 +29,7 @@ class Otsikko : public ::testing::Test {
     m.joukkueet[7].tietokone = 1;
     m.nykyjoukkue = 2;
     m.vastustaja = 7;
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
 
   Luettelot luettelot = rakennaLuettelot();
@@ -53,7 +53,7 @@ TEST_F(Otsikko, KaupungissaJoukkueRahatJaKuukaudenRotu) {
 
 TEST_F(Otsikko, TaistelussaKierrosJaIhmisjoukkue) {
   for (const Ruutu koodi : {Ruutu::Taistelu, Ruutu::AmpumisKohde, Ruutu::LoitsuKohde}) {
-    peli.naytto.koodi = koodi;
+    peli.vuoro.koodi = koodi;
     peli.maailma.nykyjoukkue = 7;  // the computer's turn: the header keeps the human side
     peli.maailma.vastustaja = 2;
     paivitaOtsikkorivi(peli);

@@ -19,7 +19,7 @@ struct OttelutKaynnissa {
   explicit OttelutKaynnissa(bool taistelussa) {
     rakennaLiiganPohja(peli, 1, 1, [this](int16_t t) { yksiTaistelija(peli, t); });
     peli.maailma.joukkueet[1].gladiaattorit[1].loitsut[1] = {0, 2, 90};  // something to forget
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
     lopetaVuoro(peli);
     if (!taistelussa) return;
     fosaNappi(peli, 3);
@@ -42,7 +42,7 @@ TEST(OttelujenLukitus, GladiaattorikomennotEivatMuutaJoukkuetta) {
       SCOPED_TRACE(std::string(taistelussa ? "taistelu " : "muodostelma ") +
                    std::to_string(static_cast<int>(komento)));
       OttelutKaynnissa kk(taistelussa);
-      ASSERT_EQ(kk.peli.naytto.koodi, taistelussa ? Ruutu::Taistelu : Ruutu::Muodostelma);
+      ASSERT_EQ(kk.peli.vuoro.koodi, taistelussa ? Ruutu::Taistelu : Ruutu::Muodostelma);
       const auto ennen = kk.peli.maailma.joukkueet;
       kk.uusiPeliEi();
       EXPECT_FALSE(kk.peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));

@@ -23,7 +23,7 @@ class Ottelupaiva : public Liigakehys {
 
   // Fights the battles that wait, by quick rounds, until the month has turned.
   void taistele() {
-    for (int i = 0; i < 20000 && onTaisteluruutu(peli.naytto.koodi); ++i) {
+    for (int i = 0; i < 20000 && onTaisteluruutu(peli.vuoro.koodi); ++i) {
       if (okOdottaa(peli)) {
         taisteluOk(peli);
       } else {
@@ -34,7 +34,7 @@ class Ottelupaiva : public Liigakehys {
 
   // Every human team that is asked confirms the automatic formation.
   void vahvistaMuodostelmat() {
-    for (int i = 0; i < 4 && peli.naytto.koodi == Ruutu::Muodostelma; ++i) {
+    for (int i = 0; i < 4 && peli.vuoro.koodi == Ruutu::Muodostelma; ++i) {
       fosaNappi(peli, 3);
       taisteluAlkakoon(peli);
     }
@@ -73,11 +73,11 @@ TEST_F(Ottelupaiva, YksiPelaajaPelaaSarjakuukaudenLoppuunJaSeuraavaAlkaa) {
   rakennaOttelupaiva(1, 1);
   peli.maailma.sarja_voittaja[2][3] = 2;  // last month's table must not leak into this month
   lopetaVuoro(peli);
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   EXPECT_TRUE(ottelutKaynnissa(peli));
   EXPECT_EQ(peli.naytto.muodostelma.osalabel[1].teksti, "Vastustajasi on Joukkue 4.");
   vahvistaMuodostelmat();
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_EQ(peli.maailma.taistelu.taistelupuolet[1], 4);  // place 1 of the division is side 1
   EXPECT_EQ(joukkue(1).gladiaattorit[1].otteluja, 1);
   EXPECT_EQ(laske("Joukkue Joukkue 1 saa lipputuloja"), 1);
@@ -101,22 +101,22 @@ TEST_F(Ottelupaiva, YksiPelaajaPelaaSarjakuukaudenLoppuunJaSeuraavaAlkaa) {
 TEST_F(Ottelupaiva, KaksiPelaajaaTekevatMuodostelmatJaTaistelevatPerakkain) {
   rakennaOttelupaiva(2, 1);
   lopetaVuoro(peli);  // the player choice answers ALOITA TAISTELUT by default
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   EXPECT_EQ(peli.maailma.nykyjoukkue, 1);
   fosaNappi(peli, 3);
   taisteluAlkakoon(peli);
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   EXPECT_EQ(peli.maailma.nykyjoukkue, 2);
   EXPECT_EQ(peli.naytto.muodostelma.osalabel[1].teksti, "Vastustajasi on Joukkue 3.");
   fosaNappi(peli, 3);
   taisteluAlkakoon(peli);
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_EQ(peli.maailma.taistelu.taistelupuolet[2], 1);
   // Each battle's first OK comes before anything of the next one.
-  for (int i = 0; i < 20000 && peli.maailma.taistelu.taistelupuolet[2] == 1 && onTaisteluruutu(peli.naytto.koodi); ++i) {
+  for (int i = 0; i < 20000 && peli.maailma.taistelu.taistelupuolet[2] == 1 && onTaisteluruutu(peli.vuoro.koodi); ++i) {
     okOdottaa(peli) ? taisteluOk(peli) : pikakierros(peli);
   }
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_EQ(peli.maailma.taistelu.taistelupuolet[1], 3);
   EXPECT_EQ(peli.maailma.taistelu.aloitus_odottaa, 1);
   EXPECT_EQ(peli.maailma.kierros, 1);
@@ -174,7 +174,7 @@ TEST_F(Ottelupaiva, LuovutusJaArpaKertovatSyynsa) {
     joukkue(1).gladiaattorit[1].loukkaantunut = 1;
     if (t.vastustaja_loukkaantunut) joukkue(4).gladiaattorit[1].kesto_nyt = 0;
     lopetaVuoro(peli);
-    ASSERT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+    ASSERT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
     fosaNappi(peli, 3);
     EXPECT_EQ(joukkue(1).muodostelma[1], 0);
     taisteluAlkakoon(peli);
@@ -193,7 +193,7 @@ TEST_F(Ottelupaiva, LuovutusJaArpaKertovatSyynsa) {
 TEST_F(Ottelupaiva, JoukkueitaJaVuoroaMuuttavatKomennotTorjutaan) {
   rakennaOttelupaiva(2, 1);
   lopetaVuoro(peli);
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   fosaNappi(peli, 1);  // the opponent's team, and back
   fosaNappi(peli, 1);
   EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
@@ -208,11 +208,11 @@ TEST_F(Ottelupaiva, JoukkueitaJaVuoroaMuuttavatKomennotTorjutaan) {
   EXPECT_TRUE(esitys.tapahtumat.empty());
   EXPECT_EQ(peli.maailma.nykyjoukkue, 1);
   EXPECT_EQ(joukkue(1).tietokone, 0);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Muodostelma);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Muodostelma);
   EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
   // Back in the city the month's matches have not started and everything is allowed again.
   fosaNappi(peli, 0);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_FALSE(ottelutKaynnissa(peli));
   EXPECT_TRUE(peli.naytto.tila(Komento::Avaa).kaytossa);
   valikkokomento(peli, Komento::Pelaaja2);

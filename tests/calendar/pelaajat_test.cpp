@@ -115,7 +115,7 @@ TEST_F(Pelaajat, TietokoneOttaaJoukkueenReiluinEhdoin) {
 TEST_F(Pelaajat, ErotessaOmallaTarjousvuorollaTietokoneJatkaa) {
   rakenna(2, 2);
   Maailma& m = peli.maailma;
-  peli.naytto.koodi = Ruutu::Huutokauppa;
+  peli.vuoro.koodi = Ruutu::Huutokauppa;
   m.varvays = 1;
   m.tarjouskierros = 1;
   m.tarjousvuoro = 1;  // rank 16: the turn goes round to team 2 at rank 15
@@ -123,7 +123,7 @@ TEST_F(Pelaajat, ErotessaOmallaTarjousvuorollaTietokoneJatkaa) {
   EXPECT_EQ(m.tarjousvuoro, 2);
   EXPECT_EQ(m.tarjouskierros, 2);
   EXPECT_EQ(m.nykyjoukkue, 2);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   EXPECT_EQ(valinnat(), std::vector<std::string>{"Joukkue 2\nPERUUTA"});
 }
 
@@ -155,7 +155,7 @@ TEST_F(Pelaajat, TulokasSaaAlimmanDivisioonanTietokonejoukkueen) {
     EXPECT_EQ(joukkue(t.joukkue).rahat, t.rahat);
     EXPECT_EQ(joukkue(t.joukkue).lkm, 1);
     EXPECT_EQ(peli.maailma.nykyjoukkue, t.joukkue);
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
     EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue " + std::to_string(t.joukkue));
     EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti,
               "Seuraava pelaaja / Aloita Taistelut");
@@ -221,12 +221,12 @@ TEST_F(Pelaajat, VaihtoNayttaaValitunJoukkueenRuudun) {
   };
   for (const auto& t : tapaukset) {
     rakenna(2, 2);
-    peli.naytto.koodi = t.koodi;
+    peli.vuoro.koodi = t.koodi;
     paivitaPelaajavalikko(peli);
     pelaajavalikko(peli, 2);
     const int16_t odotettu = t.vaihtuu ? 2 : 1;
     EXPECT_EQ(peli.maailma.nykyjoukkue, odotettu) << static_cast<int>(t.koodi);
-    EXPECT_EQ(peli.naytto.koodi, t.koodi);
+    EXPECT_EQ(peli.vuoro.koodi, t.koodi);
     EXPECT_EQ(peli.naytto.tila(Komento::Pelaaja2).rastitettu, t.vaihtuu);
     if (t.vaihtuu) {
       EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue 2");

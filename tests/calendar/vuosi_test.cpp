@@ -88,7 +88,7 @@ TEST_P(Vuosi, KuukausiKuukaudeltaJoulukuuhunJaYliVuodenvaihteen) {
   for (int16_t t = 1; t <= 2; ++t) EXPECT_GE(m.joukkueet[t].voittoja + m.joukkueet[t].tappioita, 6) << t;
   EXPECT_EQ(m.kuukausi, 1);
   EXPECT_EQ(m.vuosi, 901);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
 }
 
 INSTANTIATE_TEST_SUITE_P(Siemenet, Vuosi, ::testing::Values(1U, 2U, 3U));

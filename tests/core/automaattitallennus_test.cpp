@@ -204,7 +204,7 @@ TEST_P(EsteellinenKansio, YksiKommenttiJaPeliJatkuu) {
   EXPECT_FALSE(esitys.odotuskursoriPaalla);
   EXPECT_EQ(peli.maailma.kuukausi, 1);
   EXPECT_EQ(peli.maailma.varvays, 1);
-  EXPECT_EQ(peli.naytto.koodi, viite.naytto.koodi);
+  EXPECT_EQ(peli.vuoro.koodi, viite.vuoro.koodi);
   EXPECT_EQ(uusinAutomaattitallennus(peli.automaattikansio), std::nullopt);
   eiValiaikaisia(kansio);
 }
@@ -313,7 +313,7 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
   EXPECT_EQ(tallennettavaOsa(uusi.maailma), tallennettavaOsa(tallennettu));
   EXPECT_EQ(uusi.maailma.cupkaavio, tallennettu.cupkaavio);
   EXPECT_EQ(uusi.maailma.otteluohjelma, tallennettu.otteluohjelma);
-  EXPECT_EQ(uusi.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(uusi.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
   EXPECT_EQ(uusi.naytto.teksti, "Tilanne on avattu.");
   cityNappi(uusi, kaupunginnappi::majatalo);  // the same turn and list as when the file was written

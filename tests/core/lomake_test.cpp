@@ -221,7 +221,7 @@ TEST_F(Lomake, KoneenMuotokuvatPiilossaVainTaistelussa) {
   naytaLomake(peli, kone, 1);
   EXPECT_EQ(nakyvia(), 2);
   for (const Ruutu koodi : {Ruutu::Taistelu, Ruutu::AmpumisKohde, Ruutu::LoitsuKohde}) {
-    peli.naytto.koodi = koodi;
+    peli.vuoro.koodi = koodi;
     naytaLomake(peli, kone, 1);
     EXPECT_EQ(nakyvia(), 0);
     EXPECT_EQ(c(0).teksti, "Crane");
@@ -231,7 +231,7 @@ TEST_F(Lomake, KoneenMuotokuvatPiilossaVainTaistelussa) {
 }
 
 TEST_F(Lomake, HuutokaupanAlokasNakyyViidennessaKuvassa) {
-  peli.naytto.koodi = Ruutu::Huutokauppa;
+  peli.vuoro.koodi = Ruutu::Huutokauppa;
   peli.maailma.joukkueet[0].gladiaattorit[0] = tavallinen("Thorinn", rotunro::kaapiovelho);
   naytaLomake(peli, 0, 0);
   EXPECT_TRUE(peli.naytto.lomake_nakyva);
@@ -253,7 +253,7 @@ TEST_F(Lomake, LiianSuuriPaikkaNayttaaEnsimmaisenTaiTaistelussaViimeisenValitun)
   EXPECT_EQ(c(0).teksti, "Borin");
   EXPECT_TRUE(peli.naytto.lomake.hkuvat[1].kehys);
 
-  peli.naytto.koodi = Ruutu::Taistelu;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   glad(oma, 1).valittu = 1;
   glad(oma, 2).valittu = 1;
   naytaLomake(peli, oma, 5);
@@ -286,7 +286,7 @@ TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {
   EXPECT_FALSE(komennot.casting[0].nakyva);
   EXPECT_FALSE(komennot.loitsinappi.nakyva);
 
-  peli.naytto.koodi = Ruutu::Taistelu;
+  peli.vuoro.koodi = Ruutu::Taistelu;
   naytaLomake(peli, oma, 1);
   EXPECT_TRUE(komennot.shoot[0].nakyva);
   EXPECT_EQ(komennot.shoot[0].teksti, "Lataa varsijousi");

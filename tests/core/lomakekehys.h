@@ -62,7 +62,7 @@ class Lomakekehys : public ::testing::Test {
     m.nykyjoukkue = oma;
     m.nykyglad = 1;
     m.vastustaja = kone;
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
 
   Gladiaattori& glad(int16_t joukkue, int16_t paikka) { return peli.maailma.joukkueet[joukkue].gladiaattorit[paikka]; }

@@ -36,7 +36,7 @@ TEST_F(Lomakkeen, MuotokuvanPainallusJokaisellaRuudulla) {
   };
   for (const auto& t : tapaukset) {
     SCOPED_TRACE(t.nimi);
-    peli.naytto.koodi = t.koodi;
+    peli.vuoro.koodi = t.koodi;
     peli.naytto.katseltava = t.katseltava;
     peli.maailma.nykyglad = 1;
     naytaLomake(peli, t.nayta_joukkue, t.nayta_glad);

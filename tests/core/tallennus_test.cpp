@@ -95,13 +95,13 @@ TEST_F(Tallennus, HuutokauppaJatkuuSamastaKierroksestaJaVuorosta) {
 
   esitys.tiedostot.push_back(polku);
   ASSERT_TRUE(avaa(peli));
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.maailma.tarjouskierros, kierros);
   EXPECT_EQ(peli.maailma.varvattavat, tallennettu.varvattavat);
   EXPECT_EQ(peli.naytto.teksti, "Tilanne on avattu.");
 
   cityNappi(peli, kaupunginnappi::majatalo);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   EXPECT_TRUE(peli.naytto.lista.kauppab[0].kaytossa);
 }
 
@@ -119,7 +119,7 @@ TEST_F(Tallennus, TietokoneenVuoroaEiPelataAvatessa) {
 
   esitys.tiedostot.push_back(polku);
   ASSERT_TRUE(avaa(peli));
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(m.tarjousvuoro, tietokone);
   EXPECT_EQ(m.varvattavat, tallennettu.varvattavat);
   EXPECT_EQ(m.joukkueet[tietokone].rahat, tallennettu.joukkueet[tietokone].rahat);
@@ -129,7 +129,7 @@ TEST_F(Tallennus, TietokoneenVuoroaEiPelataAvatessa) {
 // is back on the own team's gladiator.
 TEST_F(Tallennus, AvaaValikostaPalaaEnsinLepotilaan) {
   pelaa();
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   ASSERT_EQ(peli.naytto.lomake_joukkue, 0);  // the recruit on the sheet
   valikkokomento(peli, Komento::Avaa);
   EXPECT_EQ(peli.naytto.teksti, "Tilannetta ei avattu.");
@@ -208,7 +208,7 @@ TEST_P(RikkinainenTiedosto, EiMuutaKaynnissaOlevaaPelia) {
   GetParam().muuta(data);
   kirjoita(data);
   const Maailma ennen = peli.maailma;
-  const Ruutu koodi = peli.naytto.koodi;
+  const Ruutu koodi = peli.vuoro.koodi;
 
   esitys.tiedostot.push_back(polku);
   EXPECT_FALSE(avaa(peli));
@@ -216,7 +216,7 @@ TEST_P(RikkinainenTiedosto, EiMuutaKaynnissaOlevaaPelia) {
   EXPECT_EQ(peli.naytto.teksti, "Tilannetta ei avattu.");
   EXPECT_FALSE(esitys.odotuskursoriPaalla);
   EXPECT_EQ(peli.maailma, ennen);
-  EXPECT_EQ(peli.naytto.koodi, koodi);
+  EXPECT_EQ(peli.vuoro.koodi, koodi);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -242,7 +242,7 @@ TEST_F(Tallennus, PuuttuvaTiedostoOnVirhe) {
 
 TEST_F(Tallennus, OttelujenAikanaKumpikaanEiAvaaDialogia) {
   pelaa();
-  peli.naytto.ottelut_kaynnissa = true;
+  peli.vuoro.ottelut_kaynnissa = true;
   const Maailma ennen = peli.maailma;
   tallenna(peli);
   EXPECT_FALSE(avaa(peli));

@@ -19,7 +19,7 @@ TEST(TekstitLuetaan, IlmanNakymaaPelataanSamatKuukaudet) {
   pelaaKuukausia(sokea, sokeaEsitys, 3);
 
   EXPECT_EQ(sokea.maailma, nakyva.maailma);
-  EXPECT_EQ(sokea.naytto.koodi, nakyva.naytto.koodi);
+  EXPECT_EQ(sokea.vuoro.koodi, nakyva.vuoro.koodi);
   EXPECT_EQ(sokea.naytto.teksti, nakyva.naytto.teksti);
   EXPECT_EQ(sokea.naytto.lista.valittu_rivi, nakyva.naytto.lista.valittu_rivi);
   // What was left unwritten is only text.

@@ -96,7 +96,7 @@ TEST_F(UusiPeli, YksiPelaajaAvaaPelinJaNaytonTilan) {
   EXPECT_EQ(m.nykyglad, 1);
 
   const Naytto& n = peli.naytto;
-  EXPECT_EQ(n.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   EXPECT_EQ(n.ikkuna, Ikkuna::Paa);
   EXPECT_EQ(n.teksti, tervetuloa);
   EXPECT_EQ(n.kaupunki.nappi(kaupunginnappi::lopetus).teksti, yksiPelaaja);

@@ -25,7 +25,7 @@ class Huutokauppalista : public Huutokauppakehys {
 TEST_F(Huutokauppalista, OmallaVuorollaKokoNakyma) {
   aloita();
   const Naytto& n = peli.naytto;
-  EXPECT_EQ(n.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   EXPECT_EQ(n.paneeli, Paneeli::Lista);
   EXPECT_EQ(n.lista.saalis, "VÄRVÄTTÄVÄT GLADIAATTORIT");
   EXPECT_EQ(n.lista.kauppaselo, "NIMI              ROTU         VAATIMUS TARJOUS  JOUKKUE");
@@ -96,7 +96,7 @@ TEST_F(Huutokauppalista, PoisPalaaKaupunkiinVuoroaMenettamatta) {
   aloita();
   kauppaNappiHuutokaupassa(peli, poistumisnappi);
   const Maailma& m = peli.maailma;
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
   EXPECT_TRUE(peli.naytto.valikot_kaytossa[static_cast<std::size_t>(Valikkonumero::Gladiaattori)]);
   EXPECT_EQ(peli.naytto.lomake_joukkue, 16);

@@ -38,7 +38,7 @@ TEST_F(Tarjousvuorot, IhmistenVuorotSijoituksenMukaanJokaKierroksella) {
   // The last to pass sees the end at the inn, its bid buttons shut, and leaves by "Pois".
   EXPECT_EQ(peli.maailma.varvays, 0);
   EXPECT_EQ(peli.maailma.nykyjoukkue, 5);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Huutokauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
   EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
   const auto& napit = peli.naytto.lista.kauppab;
   EXPECT_EQ(napit[tarjousnappi].teksti, "Tee tarjous");
@@ -49,7 +49,7 @@ TEST_F(Tarjousvuorot, IhmistenVuorotSijoituksenMukaanJokaKierroksella) {
             "Tämän kuukauden tarjousvaihe on päättynyt ja värvätyt gladiaattorit ovat liittyneet uusiin "
             "joukkueisiinsa.");
   kauppaNappiHuutokaupassa(peli, poistumisnappi);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
 }
 
 // Two computer teams want the one recruit and outbid each other every round; the
@@ -133,7 +133,7 @@ TEST_F(Tarjousvuorot, LoppujenOhittaminenPelaaTietokoneetJaPaattaa) {
   const Maailma& m = peli.maailma;
   EXPECT_EQ(m.varvays, 0);
   EXPECT_EQ(m.varvays_ohitetaan, 0);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(m.nykyjoukkue, 1);  // nobody's turn was shown on the way
   EXPECT_EQ(esitys.tekstitLajia(SkriptattuEsitys::Laji::Tekstikysely).size(), 1U);
   // Round 1: 12 bids 200 on Borin, 3 raises to 210. Round 2: 12 takes Grom from

@@ -77,7 +77,7 @@ struct Huutokauppaliiga {
       tarjous(r) = ei_tarjousta;
       tarjoaja(r) = ei_tarjousta;
     }
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
 
   Joukkue& joukkue(int16_t t) { return peli.maailma.joukkueet[t]; }
@@ -138,7 +138,7 @@ struct Huutokauppaliiga {
 
   bool omaVuoro() const {
     const Maailma& m = peli.maailma;
-    return m.varvays == 1 && m.tarjousvuoro == m.nykyjoukkue && peli.naytto.koodi == Ruutu::Huutokauppa &&
+    return m.varvays == 1 && m.tarjousvuoro == m.nykyjoukkue && peli.vuoro.koodi == Ruutu::Huutokauppa &&
            peli.naytto.lista.kauppab[tarjousnappi].kaytossa;
   }
 

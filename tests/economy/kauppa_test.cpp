@@ -220,7 +220,7 @@ TEST_F(Kauppa, ListatRiveittainTunnetussaTilassa) {
 TEST_F(Kauppa, KaupunginNappiAvaaTarjoukset) {
   cityNappi(peli, kaupunginnappi::kauppa);
   const Listapaneeli& lista = peli.naytto.lista;
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kauppa);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kauppa);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
   EXPECT_EQ(peli.naytto.kauppatila, kauppa_tarjoukset);
   EXPECT_EQ(lista.saalis, "KAUPPA");
@@ -239,14 +239,14 @@ TEST_F(Kauppa, KaupunginNappiAvaaTarjoukset) {
   }
 
   listanNappi(peli, kaupan_poistumisnappi);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
 }
 
 TEST_F(Kauppa, IlmanGladiaattoreitaKauppaEiAukea) {
   peli.maailma.nykyjoukkue = tyhja;
   cityNappi(peli, kaupunginnappi::kauppa);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti),
             std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});
 }

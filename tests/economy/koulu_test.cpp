@@ -43,7 +43,7 @@ class Koulu : public Lomakekehys {
 
 TEST_F(Koulu, AvautuuValintapaneeliin) {
   const Naytto& n = peli.naytto;
-  EXPECT_EQ(n.koodi, Ruutu::Koulu);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Koulu);
   EXPECT_EQ(n.paneeli, Paneeli::Koulu);
   EXPECT_EQ(n.teksti,
             "Koulussa tehdään selväksi, ettei gladiaattoreiden ominaisuuksia voi kouluttaa yli rodun maksimiarvojen.");
@@ -61,13 +61,13 @@ TEST_F(Koulu, EiAvauduIlmanGladiaattoreita) {
   kouluNappi(peli, 0);
   omat().lkm = 0;
   cityNappi(peli, kaupunginnappi::koulu);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti), std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});
 }
 
 TEST_F(Koulu, PoistuminenPalaaKaupunkiinIlmanValintoja) {
   kouluNappi(peli, 0);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Kaupunki);
   EXPECT_EQ(peli.naytto.koulu.advbutton.size(), 1U);
   // The choices are gone: a stray click does nothing outside the school.

@@ -112,7 +112,7 @@ TEST_F(Potkut, ViimeinenGladiaattori) {
                          Tapaus{Ruutu::Maagi, Ruutu::Kaupunki}, Tapaus{Ruutu::Huutokauppa, Ruutu::Huutokauppa}}) {
     joukkue(1).lkm = 1;
     peli.maailma.nykyglad = 1;
-    peli.naytto.koodi = t.ruutu;
+    peli.vuoro.koodi = t.ruutu;
     peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = true;
     esitys.tapahtumat.clear();
     esitys.kyllaEi = {false};
@@ -124,7 +124,7 @@ TEST_F(Potkut, ViimeinenGladiaattori) {
     annaPotkut(peli);
     EXPECT_EQ(joukkue(1).lkm, 0);
     EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
-    EXPECT_EQ(peli.naytto.koodi, t.lopuksi);
+    EXPECT_EQ(peli.vuoro.koodi, t.lopuksi);
   }
 }
 

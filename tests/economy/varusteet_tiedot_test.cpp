@@ -82,7 +82,7 @@ class Varustenappi : public Varustetiedot {
     peli.naytto.lomake_joukkue = 3;
     peli.naytto.lomake_glad = 2;
     peli.maailma.nykyjoukkue = 3;
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
   SkriptattuEsitys esitys;
   Peli peli{luettelot, esitys, 1};
@@ -122,7 +122,7 @@ TEST_F(Varustenappi, MuutenPelkkaTietolaatikko) {
     SCOPED_TRACE(t.miksi);
     esitys.tapahtumat.clear();
     esitys.kyllaEi = {true};
-    peli.naytto.koodi = t.koodi;
+    peli.vuoro.koodi = t.koodi;
     peli.maailma.nykyjoukkue = t.nykyjoukkue;
     EXPECT_FALSE(naytaVarusteenTiedot(peli, t.nappi));
     ASSERT_EQ(esitys.tapahtumat.size(), 1U);

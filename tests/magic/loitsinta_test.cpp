@@ -28,7 +28,7 @@ TEST_F(Loitsinta, ParannusKerrotaanAlustaLoppuunJaTaitoKehittyy) {
   loitsi(0);
   EXPECT_EQ(kommentti(), std::string("Borin heittää loitsua nimeltä Tosi Terveys.\nLoitsu (60) onnistui.\n") +
                              valintakehote);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde);
   EXPECT_TRUE(peli.naytto.tahtayskursori);
   EXPECT_EQ(borin().mana_nyt, 30) << "no mana before the target";
 
@@ -39,7 +39,7 @@ TEST_F(Loitsinta, ParannusKerrotaanAlustaLoppuunJaTaitoKehittyy) {
   EXPECT_EQ(ace().kesto_nyt, 20);
   EXPECT_EQ(borin().mana_nyt, 25);
   EXPECT_EQ(borin().loitsut[1][2], 61);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_FALSE(peli.naytto.tahtayskursori);
   EXPECT_TRUE(okNakyy());
   EXPECT_EQ(efekti(oma, 2).sarja, Efektikuva::Sarja::Loitsuef);
@@ -93,7 +93,7 @@ TEST_F(Loitsinta, OnnistumismahdollisuusTaitoaJaVastustustaVastaan) {
     opeta(1, haava, t.taito);
     crane().loitsunvastustus = t.vastustus;
     borin().mana_nyt = 30;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     loitsi(0);
     klikkaa(kone, 1);
     EXPECT_NE(kommentti().find(std::string("=> Loitsun onnistumismahdollisuus ") + t.rivi), std::string::npos)
@@ -129,7 +129,7 @@ TEST_F(Loitsinta, VaikutuksetTyypeittain) {
       gl->mana_nyt = 30;
       gl->loitsunvastustus = 0;
     }
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     opeta(1, t.loitsu, 90);
     kylva(matalat(2, 50));
     loitsi(0);
@@ -225,7 +225,7 @@ TEST_F(Loitsinta, KuukaudenRotuTuplaa) {
     SCOPED_TRACE(t.loitsu);
     ace().kesto_nyt = 5;
     borin().mana_nyt = 30;
-    peli.naytto.komennot.isonappi.nakyva = false;
+    peli.vuoro.ok_odottaa = false;
     opeta(1, t.loitsu, 90);
     kylva(matalat(2, 50));
     const std::size_t ennen = viestit().size();
@@ -263,7 +263,7 @@ TEST_F(Loitsinta, EsiheittoEpaonnistuuJaManaMenee) {
   loitsi(0);
   EXPECT_EQ(kommentti(), "Borin heittää loitsua nimeltä Tosi Terveys.\nLoitsu (10) epäonnistui.");
   EXPECT_EQ(borin().mana_nyt, 25);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_TRUE(okNakyy());
 }
 
@@ -272,18 +272,18 @@ TEST_F(Loitsinta, EscPeruuIlmaiseksiJaVuoroJaa) {
   ace().kesto_nyt = 10;
   kylva(matalat(1, 50));
   loitsi(0);
-  ASSERT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde);
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde);
   loitsi(0);
   EXPECT_EQ(viestit().back(), valintakehote) << "a second spell button while choosing";
   EXPECT_TRUE(nappainPainettu(peli, Nappain::Esc));
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_FALSE(peli.naytto.tahtayskursori);
   EXPECT_EQ(kommentti(), "No ei sitten, jos kerran muutit mielesi.");
   EXPECT_EQ(borin().mana_nyt, 30);
   EXPECT_FALSE(okNakyy());
   kylva(matalat(1, 50));
   loitsi(0);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde) << "the caster may act again";
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde) << "the caster may act again";
 }
 
 TEST_F(Loitsinta, TarpeettomanLoitsunTorjunnat) {
@@ -330,7 +330,7 @@ TEST_F(Loitsinta, TarpeettomanLoitsunTorjunnat) {
     loitsi(0);
     ASSERT_FALSE(viestit().empty());
     EXPECT_EQ(viestit().back(), t.viesti);
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
     EXPECT_EQ(borin().mana_nyt, mana);
     EXPECT_EQ(kommentti(), ennen);
     EXPECT_FALSE(okNakyy());
@@ -361,10 +361,10 @@ TEST_F(Loitsinta, KohteenTorjunnatPitavatValinnanAuki) {
     opeta(1, t.loitsu, 90);
     kylva(matalat(1, 50));
     loitsi(0);
-    ASSERT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde);
+    ASSERT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde);
     klikkaa(t.kohde_t, t.kohde_s);
     EXPECT_EQ(viestit().back(), t.viesti);
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde);
     EXPECT_EQ(borin().mana_nyt, 30);
     EXPECT_FALSE(okNakyy());
     nappainPainettu(peli, Nappain::Esc);
@@ -374,7 +374,7 @@ TEST_F(Loitsinta, KohteenTorjunnatPitavatValinnanAuki) {
   loitsi(0);
   klikkaa(kone, 2);
   EXPECT_EQ(viestit().back(), "Tajuttomiin ei voi heittää loitsuja.");
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::LoitsuKohde);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::LoitsuKohde);
 }
 
 TEST_F(Loitsinta, SankariEiKehity) {

@@ -52,7 +52,7 @@ class Loitsukehys : public Taistelukehys {
 
   std::vector<std::string> viestit() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti); }
   const std::string& kommentti() const { return peli.naytto.teksti; }
-  bool okNakyy() const { return peli.naytto.komennot.isonappi.nakyva; }
+  bool okNakyy() const { return peli.vuoro.ok_odottaa; }
 
   // A seed whose first n rolls of 1..100 are each at most `enintaan`.
   static uint32_t matalat(int n, int enintaan) {

@@ -186,7 +186,7 @@ class LoitsunTiedot : public Loitsut {
 };
 
 TEST_F(LoitsunTiedot, KirjoitetaanKommenttiriville) {
-  peli.naytto.koodi = Ruutu::Maagi;
+  peli.vuoro.koodi = Ruutu::Maagi;
   loitsunTiedot(peli, 26);
   EXPECT_EQ(peli.naytto.teksti, loitsunTiedotTeksti(luettelot, 26));
   EXPECT_TRUE(esitys.tapahtumat.empty());
@@ -195,7 +195,7 @@ TEST_F(LoitsunTiedot, KirjoitetaanKommenttiriville) {
 TEST_F(LoitsunTiedot, KohdettaValitessaVainMuistutus) {
   for (Ruutu koodi : {Ruutu::AmpumisKohde, Ruutu::LoitsuKohde}) {
     esitys.tapahtumat.clear();
-    peli.naytto.koodi = koodi;
+    peli.vuoro.koodi = koodi;
     peli.naytto.teksti = "Valitse kohde";
     loitsunTiedot(peli, 26);
     EXPECT_EQ(peli.naytto.teksti, "Valitse kohde");

@@ -47,7 +47,7 @@ class Maagi : public Lomakekehys {
 TEST_F(Maagi, KaupungistaAukeaaLoitsulista) {
   cityNappi(peli, kaupunginnappi::maagi);
   const Listapaneeli& lista = peli.naytto.lista;
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Maagi);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Maagi);
   EXPECT_EQ(peli.naytto.paneeli, Paneeli::Lista);
   EXPECT_EQ(lista.saalis, "MAAGI");
   EXPECT_EQ(peli.naytto.teksti,
@@ -67,13 +67,13 @@ TEST_F(Maagi, KaupungistaAukeaaLoitsulista) {
   EXPECT_EQ(lista.kauppalista[45], "Tosi Kirous                 Kirous              400");
 
   listanNappi(peli, kaupan_poistumisnappi);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
 }
 
 TEST_F(Maagi, IlmanGladiaattoreitaMaagiEiAukea) {
   peli.maailma.nykyjoukkue = tyhja;
   cityNappi(peli, kaupunginnappi::maagi);
-  EXPECT_EQ(peli.naytto.koodi, Ruutu::Kaupunki);
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
   EXPECT_EQ(esitys.tekstitLajia(Laji::Viesti),
             std::vector<std::string>{"Joukkueessasi ei ole yhtään gladiaattoria."});
 }

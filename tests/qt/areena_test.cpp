@@ -331,13 +331,13 @@ class AreenaTesti : public QObject {
     QVERIFY(nimet->text().contains(ulvera::qt::qvari(ulvera::pelaajien_varit[0]).name()));
 
     // Alt+A opens the menu "Apua", and the battle goes on untouched.
-    const auto koodi = peli.naytto.koodi;
+    const auto koodi = peli.vuoro.koodi;
     QTest::keyClick(paa, Qt::Key_A, Qt::AltModifier);
     QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
     auto* valikko = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QCOMPARE(valikko->title().remove(QLatin1Char('&')), QStringLiteral("Apua"));
     valikko->close();
-    QCOMPARE(peli.naytto.koodi, koodi);
+    QCOMPARE(peli.vuoro.koodi, koodi);
 
     // "Taistele loppuun" fights the battle to its end.
     loppuun->click();

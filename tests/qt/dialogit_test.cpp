@@ -244,7 +244,7 @@ class Dialogit : public QObject {
       QCOMPARE(otsikko, QStringLiteral("battleva"));
       QVERIFY2(!jaiAuki, qPrintable(QKeySequence(t.nappain).toString()));
       QCOMPARE(m.nykyjoukkue, t.joukkue);
-      QCOMPARE(sovellus.peli().naytto.koodi, ulvera::Ruutu::Kaupunki);
+      QCOMPARE(sovellus.peli().vuoro.koodi, ulvera::Ruutu::Kaupunki);
     }
   }
 

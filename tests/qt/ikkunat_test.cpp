@@ -256,10 +256,10 @@ class Ikkunat : public QObject {
   void escPeruuKohteenValinnan() {
     auto* paa = sovellus_->paaIkkuna();
     sovellus_->peli().naytto.ikkuna = ulvera::Ikkuna::Paa;
-    sovellus_->peli().naytto.koodi = ulvera::Ruutu::LoitsuKohde;
+    sovellus_->peli().vuoro.koodi = ulvera::Ruutu::LoitsuKohde;
     sovellus_->paivita();
     QTest::keyClick(paa, Qt::Key_Escape);
-    QCOMPARE(sovellus_->peli().naytto.koodi, ulvera::Ruutu::Taistelu);
+    QCOMPARE(sovellus_->peli().vuoro.koodi, ulvera::Ruutu::Taistelu);
     QCOMPARE(paa->findChild<QPlainTextEdit*>(QStringLiteral("teksti"))->document()->lastBlock().text(),
              QStringLiteral("No ei sitten, jos kerran muutit mielesi."));
   }

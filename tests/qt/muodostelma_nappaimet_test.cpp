@@ -84,7 +84,7 @@ class MuodostelmaNappaimin : public QObject {
     if (auto* pois = nappi(paa, QStringLiteral("kauppab_2")); pois->isVisible()) pois->click();
     nappi(paa, QStringLiteral("cityb_0"))->click();
     auto& peli = sovellus.peli();
-    QCOMPARE(peli.naytto.koodi, ulvera::Ruutu::Muodostelma);
+    QCOMPARE(peli.vuoro.koodi, ulvera::Ruutu::Muodostelma);
     auto* fosa = paa->findChild<ulvera::qt::MuodostelmaNakyma*>(QStringLiteral("fosa"));
     QVERIFY(fosa->isVisible());
     // "Taistelu Alkakoon!" holds the window's focus; the offscreen platform does not give
@@ -129,7 +129,7 @@ class MuodostelmaNappaimin : public QObject {
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(peli.maailma.muodostelma_valmis[static_cast<std::size_t>(t)], static_cast<int16_t>(1));
-    QVERIFY(ulvera::onTaisteluruutu(peli.naytto.koodi));
+    QVERIFY(ulvera::onTaisteluruutu(peli.vuoro.koodi));
     QCOMPARE(peli.naytto.paneeli, ulvera::Paneeli::Areena);
     QCOMPARE(j.muodostelma, (std::array<int16_t, 7>{0, 0, 4, 3, 0, 1, 0}));
     kuva(paa, QStringLiteral("muodostelma_taistelu.png"));

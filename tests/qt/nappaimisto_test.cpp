@@ -468,17 +468,17 @@ class Nappaimisto : public QObject {
     // Alt-letter of the spell button: the target is chosen on the arena, Esc gives it up.
     aktivoi(paa);
     painaKirjaimella(paa, nappi(paa, QStringLiteral("casting_0")));
-    QTRY_COMPARE(peli.naytto.koodi, Ruutu::LoitsuKohde);
+    QTRY_COMPARE(peli.vuoro.koodi, Ruutu::LoitsuKohde);
     QCOMPARE(paa->focusWidget(), areena);
     QVERIFY(areena->kursori() >= ulvera::muodostelmapaikkoja);  // on the enemy's side
     nappaile(paa, Qt::Key_Escape);
-    QCOMPARE(peli.naytto.koodi, Ruutu::Taistelu);
+    QCOMPARE(peli.vuoro.koodi, Ruutu::Taistelu);
     QCOMPARE(areena->kursori(), -1);
 
     // The arrows move the cursor from figure to figure; Enter casts on the one under it.
     aktivoi(paa);
     painaKirjaimella(paa, nappi(paa, QStringLiteral("casting_0")));
-    QTRY_COMPARE(peli.naytto.koodi, Ruutu::LoitsuKohde);
+    QTRY_COMPARE(peli.vuoro.koodi, Ruutu::LoitsuKohde);
     const int alku = areena->kursori();
     nappaile(paa, Qt::Key_Right);
     QVERIFY(areena->kursori() >= 0 && areena->kursori() != alku);
@@ -492,7 +492,7 @@ class Nappaimisto : public QObject {
     nappaile(paa, Qt::Key_Return);
     QCOMPARE(m.joukkueet[1].gladiaattorit[1].mana_nyt, static_cast<int16_t>(manaEnnen - 2));
     QVERIFY(peli.naytto.areena.ef[static_cast<std::size_t>(kohde)].naytetty > naytettyEnnen);
-    QVERIFY(peli.naytto.koodi != Ruutu::LoitsuKohde);
+    QVERIFY(peli.vuoro.koodi != Ruutu::LoitsuKohde);
     QCOMPARE(nappailija.jumissa(), 0);
   }
 

@@ -81,7 +81,7 @@ class Taistelu : public QObject {
     QVERIFY(nappi->isVisible());
     QCOMPARE(nappi->text().remove(QLatin1Char('&')), QStringLiteral("Vesivasama"));
     nappi->click();
-    QCOMPARE(sovellus.peli().naytto.koodi, ulvera::Ruutu::LoitsuKohde);
+    QCOMPARE(sovellus.peli().vuoro.koodi, ulvera::Ruutu::LoitsuKohde);
     // The target: the first standing enemy figure.
     int kohde = -1;
     for (int f = 0; f < 12 && kohde < 0; ++f) {

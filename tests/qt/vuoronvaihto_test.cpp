@@ -61,7 +61,7 @@ class Vuoronvaihtotesti : public QObject {
     QString ylarivi;
     vastaaModaaleihin({[](QWidget* m) { klikkaa(m, QStringLiteral("Command1_4")); }});
     sovellus_->suorita([](ulvera::Peli& p) { ulvera::lopetaVuoro(p); });
-    QCOMPARE(sovellus_->peli().naytto.koodi, ulvera::Ruutu::Muodostelma);
+    QCOMPARE(sovellus_->peli().vuoro.koodi, ulvera::Ruutu::Muodostelma);
     klikkaa(paa, QStringLiteral("fosa_nappi_3"));
     klikkaa(paa, QStringLiteral("Command1"));
     klikkaa(paa, QStringLiteral("fosa_nappi_3"));

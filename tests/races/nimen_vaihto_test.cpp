@@ -33,7 +33,7 @@ class NimenVaihto : public ::testing::Test {
     j.gladiaattorit[2].nimi.aseta("Galadion");
     peli.maailma.nykyjoukkue = 4;
     peli.maailma.nykyglad = 2;
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   }
   Gladiaattori& nykyinen() { return peli.maailma.joukkueet[4].gladiaattorit[2]; }
 

@@ -65,18 +65,18 @@ TEST_F(Komennot, LopetaJaOhje) {
 
 TEST_F(Komennot, EscPeruuKohteenValinnanVainKohdetta) {
   for (Ruutu koodi : {Ruutu::AmpumisKohde, Ruutu::LoitsuKohde}) {
-    peli.naytto.koodi = koodi;
+    peli.vuoro.koodi = koodi;
     peli.naytto.tahtayskursori = true;
     EXPECT_TRUE(nappainPainettu(peli, Nappain::Esc));
-    EXPECT_EQ(peli.naytto.koodi, Ruutu::Taistelu);
+    EXPECT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
     EXPECT_FALSE(peli.naytto.tahtayskursori);
     EXPECT_EQ(peli.naytto.teksti, "No ei sitten, jos kerran muutit mielesi.");
   }
   for (Ruutu koodi : {Ruutu::Taistelu, Ruutu::Kaupunki, Ruutu::Kauppa}) {
-    peli.naytto.koodi = koodi;
+    peli.vuoro.koodi = koodi;
     peli.naytto.teksti = "ennallaan";
     EXPECT_FALSE(nappainPainettu(peli, Nappain::Esc));
-    EXPECT_EQ(peli.naytto.koodi, koodi);
+    EXPECT_EQ(peli.vuoro.koodi, koodi);
     EXPECT_EQ(peli.naytto.teksti, "ennallaan");
   }
 }

@@ -68,7 +68,7 @@ TEST(TekstikyselynRaja, NimikyselytAntavatKehotteensaPituuden) {
     peli.maailma.joukkueet[1].gladiaattorit[1].nimi.aseta("Borin");
     peli.maailma.nykyjoukkue = 1;
     peli.maailma.nykyglad = 1;
-    peli.naytto.koodi = Ruutu::Kaupunki;
+    peli.vuoro.koodi = Ruutu::Kaupunki;
   };
   const Tapaus tapaukset[] = {
       {"uusi peli", [](Peli& peli) { aloitaUusiPeli(peli); }, {"1", pitka}, {0, 16}},

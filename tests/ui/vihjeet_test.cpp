@@ -57,7 +57,7 @@ class Napinvihjeet : public Liigakehys {
     const auto& napit = peli.naytto.lista.kauppab;
     for (std::size_t i = 0; i < napit.size(); ++i) {
       if (!napit[i].nakyva) continue;
-      EXPECT_FALSE(listanVihje(peli.naytto.koodi, i).empty()) << napit[i].teksti;
+      EXPECT_FALSE(listanVihje(peli.vuoro.koodi, i).empty()) << napit[i].teksti;
     }
   }
 };

@@ -73,7 +73,7 @@ bool Autopilotti::askel() {
   esitys_.kyllaEi.clear();
   esitys_.tekstit.clear();
   esitys_.valinnat.clear();
-  const Ruutu koodi = peli_.naytto.koodi;
+  const Ruutu koodi = peli_.vuoro.koodi;
   if (onTaisteluruutu(koodi)) {
     taistelussa();
   } else if (koodi == Ruutu::Muodostelma) {

@@ -81,7 +81,7 @@ class Simulaatio {
         kuukausiAlkoi();
         askeleita = 0;
       } else if (++askeleita > askelia_kuukaudessa) {
-        rike("peli ei etene: ruutu " + std::to_string(static_cast<int>(peli_.naytto.koodi)));
+        rike("peli ei etene: ruutu " + std::to_string(static_cast<int>(peli_.vuoro.koodi)));
         break;
       }
     }

@@ -134,6 +134,7 @@ void Sovellus::suorita(const std::function<void(Peli&)>& komento) {
 }
 
 void Sovellus::paivita() {
+  naytaVuoro(peli_);
   const Naytto& naytto = peli_.naytto;
   if (naytto.ohjelma_loppuu) {
     if (!lopetettu_) {
