@@ -86,7 +86,7 @@ void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
   n.areena = Areenamalli{};
   n.areena.tausta = t.areena;
   const int16_t ihminen = m.joukkueet[puoli1].tietokone == 0 ? puoli1 : puoli2;
-  paivitaOtsikkorivi(peli, ihminen);
+  naytaOtsikossa(peli, ihminen);
   n.komennot.battlejoukkueet = m.joukkueet[puoli1].nimi.trimmattu() + " vs.\n" + m.joukkueet[puoli2].nimi.trimmattu();
   n.areena.puolen_nimi = {m.joukkueet[puoli1].nimi.trimmattu(), m.joukkueet[puoli2].nimi.trimmattu()};
   n.areena.puolen_vari = {joukkueenVari(m, puoli1), joukkueenVari(m, puoli2)};

@@ -353,7 +353,7 @@ void taisteluAlkakoon(Peli& peli) {
     }
     m.nykyglad = 1;
     naytaLomake(peli, t, 1);
-    paivitaOtsikkorivi(peli, t);
+    naytaOtsikossa(peli, t);
     return avaaMuodostelma(peli, t);
   }
   pelaaOttelut(peli);

@@ -152,7 +152,7 @@ bool aloitaKierros(Peli& peli) {
   m.nykyglad = 0;
   t.viimeksi_toiminut[1] = t.viimeksi_toiminut[2] = 0;
   ++m.kierros;
-  if (onTaisteluruutu(peli.vuoro.koodi)) paivitaOtsikkorivi(peli);
+  if (onTaisteluruutu(peli.vuoro.koodi)) naytaOtsikossa(peli);
   if (m.kierros < kierrosraja) return true;
   kierrosrajaTaynna(peli);
   return false;

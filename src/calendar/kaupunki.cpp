@@ -189,7 +189,7 @@ void teeNykyiseksi(Peli& peli, int16_t joukkue) {
   peli.maailma.nykyjoukkue = joukkue;
   peli.maailma.nykyglad = 1;
   peli.naytto.katseltava = 0;
-  paivitaOtsikkorivi(peli, joukkue);
+  naytaOtsikossa(peli, joukkue);
 }
 
 // ALOITA TAISTELUT: every human team must be able to end its turn.

@@ -92,7 +92,7 @@ void kuukaudenAlku(Peli& peli) {
   m.nykyjoukkue = ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;
   if (m.kuukausi == 13) vuodenLoppu(peli);
-  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  naytaOtsikossa(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
   paivitaVaikeusvalikko(peli);
   uusiVarvayspooli(peli);
@@ -118,7 +118,7 @@ void aloitaOttelut(Peli& peli) {
   for (int16_t t = 1; t <= joukkueita; ++t) {
     if (m.muodostelma_valmis[static_cast<std::size_t>(t)] != 0) continue;
     m.nykyglad = 1;
-    paivitaOtsikkorivi(peli, t);
+    naytaOtsikossa(peli, t);
     naytaLomake(peli, t, 1);
     return avaaMuodostelma(peli, t);
   }

@@ -33,30 +33,35 @@ std::string kuukausiJaVuosi(int16_t kuukausi, int16_t vuosi) {
   return (kuukausi_kelpaa ? trimmaa(kuukaudet[kuukausi]) : std::string{}) + muunna(vuosi) + " AD";
 }
 
-void paivitaOtsikkorivi(Peli& peli, int16_t joukkue) {
+void naytaOtsikossa(Peli& peli, int16_t joukkue) {
   if (joukkue < 0 || joukkue > joukkueita) return;
-  const Joukkue& tiedot = peli.maailma.joukkueet[joukkue];
+  peli.naytto.otsikkorivi.joukkue = joukkue;
+  peli.naytto.otsikkorivi.puhuu = true;
+}
+
+void naytaOtsikossa(Peli& peli) {
+  const Maailma& maailma = peli.maailma;
+  int16_t joukkue = maailma.nykyjoukkue;
+  if (onTaisteluruutu(peli.vuoro.koodi) && maailma.joukkue(joukkue).tietokone != 0) joukkue = maailma.vastustaja;
+  naytaOtsikossa(peli, joukkue);
+}
+
+void kirjoitaOtsikkorivi(Peli& peli) {
   Otsikkorivi& rivi = peli.naytto.otsikkorivi;
+  if (!rivi.puhuu) return;
+  const Joukkue& tiedot = peli.maailma.joukkue(rivi.joukkue);
   rivi.tekstit[0] = " " + tiedot.nimi.trimmattu();
   rivi.tekstit[1] = paivays(peli);
   // A debt reads "Rahat -500 kr": the minus sign does not eat the blank.
   rivi.tekstit[2] = "Rahat " + luku(tiedot.rahat) + " kr";
   rivi.tekstit[3] = kuukaudenRotu(peli);
   rivi.ruudut = {otsikkorivin_ruutu, otsikkorivin_ruutu};
-  rivi.joukkue = joukkue;
-  rivi.ihminen = joukkue >= 1 && tiedot.tietokone == 0;
-  rivi.vari = joukkueenVari(peli.maailma, joukkue);
-}
-
-void paivitaOtsikkorivi(Peli& peli) {
-  const Maailma& maailma = peli.maailma;
-  int16_t joukkue = maailma.nykyjoukkue;
-  if (onTaisteluruutu(peli.vuoro.koodi) && maailma.joukkueet[joukkue].tietokone != 0) joukkue = maailma.vastustaja;
-  paivitaOtsikkorivi(peli, joukkue);
+  rivi.ihminen = rivi.joukkue >= 1 && tiedot.tietokone == 0;
+  rivi.vari = joukkueenVari(peli.maailma, rivi.joukkue);
 }
 
 void naytaJoukkueenViesti(Peli& peli, int16_t joukkue, const std::string& teksti, Viestikuvake kuvake) {
-  paivitaOtsikkorivi(peli, joukkue);
+  naytaOtsikossa(peli, joukkue);
   peli.esitys.naytaViesti(teksti, peli.maailma.joukkueet[static_cast<std::size_t>(joukkue)].nimi.trimmattu(), kuvake);
 }
 

@@ -64,7 +64,7 @@ void naytaJaljellaOleva(Peli& peli) {
   m.nykyjoukkue = vuorossa ? m.tarjousvuoro : ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;
   peli.naytto.katseltava = 0;
-  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  naytaOtsikossa(peli, m.nykyjoukkue);
   if (peli.vuoro.koodi == Ruutu::Huutokauppa) {
     naytaHuutokauppa(peli);
   } else if (peli.vuoro.koodi == Ruutu::Kaupunki) {
@@ -127,7 +127,7 @@ void vaihdaPelaaja(Peli& peli, int16_t joukkue) {
   m.nykyjoukkue = joukkue;
   m.nykyglad = 1;
   paivitaPelaajavalikko(peli);
-  paivitaOtsikkorivi(peli, joukkue);
+  naytaOtsikossa(peli, joukkue);
   if (peli.vuoro.koodi == Ruutu::Huutokauppa) {
     peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;
     naytaHuutokauppa(peli);
@@ -168,7 +168,7 @@ void uusiPelaaja(Peli& peli) {
   peli.naytto.katseltava = 0;
   naytaKaupunki(peli);  // also re-captions cityb(0) for one more player
   lepotila(peli);
-  paivitaOtsikkorivi(peli, t);
+  naytaOtsikossa(peli, t);
   paivitaPelaajavalikko(peli);
 }
 
@@ -246,7 +246,7 @@ void nimeaJoukkue(Peli& peli) {
   if (!nimi) return;
   m.joukkueet[t].nimi.aseta(*nimi);
   // The cup bracket takes its names from the teams whenever it is shown.
-  paivitaOtsikkorivi(peli);
+  naytaOtsikossa(peli);
   paivitaPelaajavalikko(peli);
   paivitaLomakeJosJoukkue(peli, t);
 }

@@ -59,7 +59,7 @@ void palkitse(Peli& peli, int16_t joukkue, const Palkinto& palkinto, const std::
   voittaja.rahat += palkinto.rahat;
   if (voittaja.tietokone == 0) johtoporrasMuutos(voittaja, palkinto.tyytyvaisyys);
   peli.esitys.naytaViesti(viesti, voittaja.nimi.trimmattu());
-  if (joukkue == peli.maailma.nykyjoukkue) paivitaOtsikkorivi(peli);
+  if (joukkue == peli.maailma.nykyjoukkue) naytaOtsikossa(peli);
   for (int16_t g = 1; g <= voittaja.lkm; ++g) moraalimuutos(peli, joukkue, g, palkinto.moraali);
 }
 

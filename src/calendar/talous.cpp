@@ -89,7 +89,7 @@ bool ihmisenPalkat(Peli& peli, int16_t t) {
     naytaJoukkueenViesti(peli, t, lainaviesti(-joukkue.rahat), Viestikuvake::Huomio);
     johtoporrasMuutos(joukkue, -1);
   }
-  paivitaOtsikkorivi(peli, t);
+  naytaOtsikossa(peli, t);
   return true;
 }
 
@@ -120,7 +120,7 @@ void kerroLipputulot(Peli& peli, int16_t t, int32_t tulot) {
   const Joukkue& joukkue = peli.maailma.joukkueet[t];
   if (joukkue.tietokone != 0) return;
   naytaJoukkueenViesti(peli, t, "Joukkue " + joukkue.nimi.trimmattu() + " saa lipputuloja" + muunna(tulot) + " kultarahaa.");
-  paivitaOtsikkorivi(peli);
+  naytaOtsikossa(peli);
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void voittobonus(Peli& peli, int16_t joukkue) {
   j.rahat += bonus;
   if (j.tietokone != 0) return;
   naytaJoukkueenViesti(peli, joukkue, "Johtoporras maksaa" + muunna(bonus) + " kultarahan voittobonuksen.");
-  paivitaOtsikkorivi(peli);
+  naytaOtsikossa(peli);
 }
 
 void johtoporrasMuutos(Joukkue& joukkue, int muutos) {

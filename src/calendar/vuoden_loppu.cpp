@@ -114,7 +114,7 @@ void vuodenLoppu(Peli& peli) {
   kaannaVuosi(peli);
   nousutJaPudotukset(peli);
   nollaaKausi(m);
-  paivitaOtsikkorivi(peli);
+  naytaOtsikossa(peli);
   peli.esitys.naytaViesti(
       "Gladiaattorien Liiton sääntöjen mukaan vuoden vaihtuessa gladiaattorien palkat lasketaan uudelleen vastaamaan "
       "heidän ikäänsä ja osaamistaan.");

@@ -55,7 +55,7 @@ void elakoidy(Peli& peli, int16_t joukkue, int16_t paikka, Elakeviesti& viesti, 
   if (j.tietokone == 0) {
     kommentit += jaahyvaiset(g, arvo) + "\n\n";
     naytaKommentti(peli, kommentit);
-    paivitaOtsikkorivi(peli);
+    naytaOtsikossa(peli);
   }
   poistaGladiaattori(peli, joukkue, paikka);
 }

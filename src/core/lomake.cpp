@@ -195,7 +195,7 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
     naytaOminaisuudet(peli, gladiaattori);
     naytaTaidot(peli, gladiaattori);
   }
-  if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) paivitaOtsikkorivi(peli, t);
+  if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) naytaOtsikossa(peli, t);
   if (tekstit) naytaLoitsut(peli, gladiaattori);
   if (onTaisteluruutu(peli.vuoro.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
     naytaKomennot(peli, gladiaattori);

@@ -39,11 +39,4 @@ inline void naytaKommentti(Peli& peli, std::string teksti) {
   peli.naytto.teksti = std::move(teksti);
 }
 
-// Shows what the game waits for on the screen model: the screen code and the big OK.
-// Runs before the screens are drawn.
-inline void naytaVuoro(Peli& peli) {
-  peli.naytto.koodi = peli.vuoro.koodi;
-  peli.naytto.komennot.isonappi.nakyva = peli.vuoro.ok_odottaa;
-}
-
 }  // namespace ulvera

@@ -41,7 +41,7 @@ void naytaAvattuPeli(Peli& peli) {
   lepotila(peli);
   peli.esitys.odotuskursori(false);
   naytaKommentti(peli, "Tilanne on avattu.");
-  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  naytaOtsikossa(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
   paivitaVaikeusvalikko(peli);
 }

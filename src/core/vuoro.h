@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game waits for and where in the month it stands. This is game state: the
-// rules set it and read it; the screen model shows it (naytaVuoro copies the screen
+// rules set it and read it; the screen model shows it (paivitaNaytto copies the screen
 // code and the battle's big OK into it before the screens are drawn).
 
 #include <cstdint>

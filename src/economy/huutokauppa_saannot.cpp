@@ -59,7 +59,7 @@ void asetaTarjous(Peli& peli, int16_t joukkue, int16_t varvattava, int16_t maara
     edellinen.rahat += tarjous(r);
     --edellinen.varatut;
   }
-  if (tarjoava.tietokone == 0) paivitaOtsikkorivi(peli, joukkue);
+  if (tarjoava.tietokone == 0) naytaOtsikossa(peli, joukkue);
   tarjous(r) = maara;
   tarjoaja(r) = joukkue;
 }

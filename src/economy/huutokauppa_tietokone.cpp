@@ -65,7 +65,7 @@ void tietokoneenTarjous(Peli& peli, int16_t t) {
   if (i == 0) return;
   asetaTarjous(peli, t, i, static_cast<int16_t>(tietokoneenMaara(peli.maailma.varvattavat[i])));
   // The bid may have returned a human team's money.
-  paivitaOtsikkorivi(peli, peli.maailma.nykyjoukkue);
+  naytaOtsikossa(peli, peli.maailma.nykyjoukkue);
 }
 
 }  // namespace ulvera

@@ -44,7 +44,7 @@ void odotaPelaajaa(Peli& peli, int16_t t) {
     return vaihdaPelaaja(peli, t);
   }
   naytaHuutokauppa(peli);
-  paivitaOtsikkorivi(peli, t);
+  naytaOtsikossa(peli, t);
 }
 
 }  // namespace

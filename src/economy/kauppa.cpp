@@ -93,7 +93,7 @@ bool ostaVaruste(Peli& peli, int16_t joukkue, int16_t glad, int16_t laji, int16_
   }
   asetaPaikalle(g, laji, rivi);
   if (vuorovaikutteinen) {
-    paivitaOtsikkorivi(peli, joukkue);
+    naytaOtsikossa(peli, joukkue);
     paivitaLomakeJosNayttaa(peli, joukkue, glad);
   }
   return true;
@@ -108,7 +108,7 @@ void myyVaruste(Peli& peli, int16_t joukkue, int16_t glad, int16_t laji, int16_t
   naytaKommentti(peli, "Möit tavaran nimeltä " + nimi + " ja sait siitä" + kultarahaa(arvo));
   Joukkue& j = peli.maailma.joukkueet[joukkue];
   j.rahat += arvo;
-  paivitaOtsikkorivi(peli, joukkue);
+  naytaOtsikossa(peli, joukkue);
   tyhjennaPaikka(j.gladiaattorit[glad], laji);
   paivitaLomakeJosNayttaa(peli, joukkue, glad);
 }

@@ -77,7 +77,7 @@ void annaPotkut(Peli& peli) {
   const int32_t arvo = varusteidenArvo(peli.luettelot, g);
   naytaKommentti(peli, hyvastit(g, arvo));
   j.rahat += arvo;
-  paivitaOtsikkorivi(peli);
+  naytaOtsikossa(peli);
   poistaGladiaattori(peli, joukkue, paikka);
   if (j.lkm > 0) return;
   peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori) = false;

@@ -133,7 +133,7 @@ void ostaLoitsu(Peli& peli) {
     return;
   naytaKommentti(peli, nimi + " osti loitsun nimeltä " + loitsunNimi(peli, loitsu) + ".");
   m.joukkueet[m.nykyjoukkue].rahat -= hinta;
-  paivitaOtsikkorivi(peli, m.nykyjoukkue);
+  naytaOtsikossa(peli, m.nykyjoukkue);
   const auto paikka = static_cast<std::size_t>(loitsujenMaara(g) + 1);
   g.loitsut[paikka] = {0, loitsu, aloitusTaito(peli, m.nykyjoukkue, m.nykyglad, loitsu)};
   naytaLomake(peli, m.nykyjoukkue, m.nykyglad);

@@ -43,7 +43,8 @@ struct Valikkotila {
 struct Otsikkorivi {
   std::array<std::string, 4> tekstit;  // team, date and round, money, race of the month
   std::array<Vari, 2> ruudut{vaaleanharmaa, vaaleanharmaa};  // the two small squares
-  int16_t joukkue = 0;  // the team the strip speaks for, 0 before a game
+  int16_t joukkue = 0;   // the team the strip speaks for
+  bool puhuu = false;    // a team has been named: the texts are written (none before a game)
   bool ihminen = false;  // a human player's team
   Vari vari = musta;    // that team's colour
 };
@@ -214,7 +215,7 @@ struct Nimiikkunamalli {
 struct Naytto {
   Naytto();
 
-  // Shown from the game's Vuoro (naytaVuoro): the view reads the screen code here.
+  // Shown from the game's Vuoro (paivitaNaytto): the view reads the screen code here.
   Ruutu koodi = Ruutu::Huutokauppa;
   Ikkuna ikkuna = Ikkuna::Nimi;
   Paneeli paneeli = Paneeli::Kaupunki;

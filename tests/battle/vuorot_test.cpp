@@ -9,6 +9,7 @@
 #include "battle/areena.h"
 #include "areenakehys.h"
 #include "ui/nappaimet.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(Vuorot, AsetusPaikoilleenJaOdottaaOkta) {
   EXPECT_EQ(peli.naytto.areena.tausta, 3);  // side 1's division in a league match
   EXPECT_EQ(peli.naytto.komennot.battlejoukkueet, "Karhut vs.\nSudet");
   EXPECT_EQ(peli.maailma.kierros, 1);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[1], "Helmikuu 900 AD (Kierros 1/40)");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[1], "Helmikuu 900 AD (Kierros 1/40)");
   EXPECT_EQ(peli.naytto.teksti,
             "Paina OK aloittaaksesi taistelun!\n\n"
             "Rotujen jumalien välisessä valtataistelussa voitokas rotu on ***RITARI***.");

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "../core/tallennus_kehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
 
-// Notes, for every message titled with a team's name, whose header was shown then.
+// Notes, for every message titled with a team's name, whose header was shown then
+// (refreshed first, as the view refreshes before each dialog).
 class OtsikotMuistava : public SkriptattuEsitys {
  public:
   struct Nahty {
@@ -20,12 +22,12 @@ class OtsikotMuistava : public SkriptattuEsitys {
     std::string otsikkorivilla;
   };
 
-  const Peli* peli = nullptr;
+  Peli* peli = nullptr;
   std::vector<Nahty> nahdyt;
 
   void naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) override {
     if (peli != nullptr && onJoukkueenNimi(otsikko)) {
-      nahdyt.push_back({otsikko, peli->naytto.otsikkorivi.tekstit[0]});
+      nahdyt.push_back({otsikko, nakyvaNaytto(*peli).otsikkorivi.tekstit[0]});
     }
     SkriptattuEsitys::naytaViesti(teksti, otsikko, kuvake);
   }

@@ -3,6 +3,7 @@
 
 #include "calendar/kaupunki.h"
 #include "liigakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -25,7 +26,7 @@ TEST_F(Kuukausi, UudenPelinEnsimmainenKuukausiEiMaksaPalkkoja) {
   EXPECT_EQ(joukkue(1).rahat, rahat);
   ASSERT_GE(m.varvattavia, 4);
   EXPECT_NE(m.varvattavat[1].sankari, 0);  // January brings the year's hero
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[1], "Tammikuu 900 AD");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[1], "Tammikuu 900 AD");
   for (int i = 1; i <= 7; ++i) {
     EXPECT_GE(m.kuukauden_tarjoukset[static_cast<std::size_t>(i)], 1);
     EXPECT_LE(m.kuukauden_tarjoukset[static_cast<std::size_t>(i)], 10);
@@ -175,7 +176,7 @@ TEST_F(Kaupunki, PelaajavalintaVaihtaaJoukkueen) {
   lopetaVuoro(peli);
   EXPECT_EQ(peli.maailma.nykyjoukkue, 2);
   EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue 2");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " Joukkue 2");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "calendar/cup.h"
 #include "calendar/sarjataulukko.h"
 #include "liigakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -115,9 +116,9 @@ TEST_F(Mestaruus, CupinFinaalinVoittajaJuhlitaan) {
 TEST_F(Mestaruus, NykyisenJoukkueenOtsikkoPaivittyy) {
   peli.maailma.nykyjoukkue = ihminen;
   etene(peli, 4, ihminen, 1);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat 4500 kr");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 4500 kr");
   mestaruus(peli, kone);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat 4500 kr") << "another team's prize leaves the header";
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 4500 kr") << "another team's prize leaves the header";
 }
 
 }  // namespace

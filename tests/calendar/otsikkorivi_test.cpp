@@ -7,6 +7,7 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -38,16 +39,16 @@ class Otsikko : public ::testing::Test {
 };
 
 TEST_F(Otsikko, KaupungissaJoukkueRahatJaKuukaudenRotu) {
-  paivitaOtsikkorivi(peli);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit,
+  naytaOtsikossa(peli);
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit,
             (Tekstit{" Karhut", "Tammikuu 900 AD", "Rahat 1500 kr", " Kuukauden rotu : Kääpiö"}));
-  EXPECT_EQ(peli.naytto.otsikkorivi.ruudut[0], otsikkorivin_ruutu);
-  EXPECT_EQ(peli.naytto.otsikkorivi.ruudut[1], otsikkorivin_ruutu);
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.ruudut[0], otsikkorivin_ruutu);
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.ruudut[1], otsikkorivin_ruutu);
 
   peli.maailma.kuukausi = 10;
   peli.maailma.vuosi = 1;
-  paivitaOtsikkorivi(peli, 7);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit,
+  naytaOtsikossa(peli, 7);
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit,
             (Tekstit{" Sudet", "Lokakuu 1 AD", "Rahat -500 kr", " Kuukauden rotu : Kääpiö"}));
 }
 
@@ -56,8 +57,8 @@ TEST_F(Otsikko, TaistelussaKierrosJaIhmisjoukkue) {
     peli.vuoro.koodi = koodi;
     peli.maailma.nykyjoukkue = 7;  // the computer's turn: the header keeps the human side
     peli.maailma.vastustaja = 2;
-    paivitaOtsikkorivi(peli);
-    EXPECT_EQ(peli.naytto.otsikkorivi.tekstit,
+    naytaOtsikossa(peli);
+    EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit,
               (Tekstit{" Karhut", "Tammikuu 900 AD (Kierros 3/40)", "Rahat 1500 kr", " Kuukauden rotu : Kääpiö"}));
   }
 }

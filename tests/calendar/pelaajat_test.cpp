@@ -9,6 +9,7 @@
 
 #include "economy/varusteet.h"
 #include "liigakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(Pelaajat, TulokasSaaAlimmanDivisioonanTietokonejoukkueen) {
     EXPECT_EQ(joukkue(t.joukkue).lkm, 1);
     EXPECT_EQ(peli.maailma.nykyjoukkue, t.joukkue);
     EXPECT_EQ(peli.vuoro.koodi, Ruutu::Kaupunki);
-    EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue " + std::to_string(t.joukkue));
+    EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " Joukkue " + std::to_string(t.joukkue));
     EXPECT_EQ(peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti,
               "Seuraava pelaaja / Aloita Taistelut");
     EXPECT_TRUE(peli.naytto.tila(Komento::Pelaaja1).kaytossa);
@@ -229,7 +230,7 @@ TEST_F(Pelaajat, VaihtoNayttaaValitunJoukkueenRuudun) {
     EXPECT_EQ(peli.vuoro.koodi, t.koodi);
     EXPECT_EQ(peli.naytto.tila(Komento::Pelaaja2).rastitettu, t.vaihtuu);
     if (t.vaihtuu) {
-      EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Joukkue 2");
+      EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " Joukkue 2");
     }
     if (t.koodi == Ruutu::Huutokauppa) {
       EXPECT_FALSE(peli.naytto.valikkoKaytossa(Valikkonumero::Gladiaattori));
@@ -253,7 +254,7 @@ TEST_F(Pelaajat, JoukkueenNimiKatkaistaanJaTallentumatonMerkkiTorjutaan) {
   EXPECT_EQ(viestit(),
             std::vector<std::string>{"Nimessä on merkki, jota peli ei osaa tallentaa. Kirjoita nimi ilman sitä."});
   EXPECT_EQ(joukkue(1).nimi.trimmattu(), "Lumiukkojen Kuni");
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Lumiukkojen Kuni");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " Lumiukkojen Kuni");
   EXPECT_EQ(peli.naytto.tila(Komento::Pelaaja1).teksti, "Lumiukkojen Kuni");
 
   for (const char* tyhja : {"", "   "}) {

@@ -10,6 +10,7 @@
 
 #include "economy/varusteet.h"
 #include "liigakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(Palkat, JohtoporrasLainaaPuuttuvanJaPettyy) {
       "Johtoporras muistuttaa, ettei mielellään lainaile rahojaan.";
   EXPECT_EQ(viestitOtsikolla("Joukkue 1"),
             (std::vector<std::string>{"Gladiaattorien palkkoihin menee 150 kr.", laina}));
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat -50 kr");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat -50 kr");
   // The loan is a warning; the wage bill is plain news.
   const auto& tapahtumat = esitys.tapahtumat;
   ASSERT_GE(tapahtumat.size(), 2U);

@@ -24,6 +24,7 @@
 #include "tallennus_kehys.h"
 #include "tiedostokehys.h"
 #include "ui/komennot.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -314,7 +315,7 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
   EXPECT_EQ(uusi.maailma.cupkaavio, tallennettu.cupkaavio);
   EXPECT_EQ(uusi.maailma.otteluohjelma, tallennettu.otteluohjelma);
   EXPECT_EQ(uusi.vuoro.koodi, Ruutu::Kaupunki);
-  EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
+  EXPECT_EQ(nakyvaNaytto(uusi).otsikkorivi.tekstit, nakyvaNaytto(peli).otsikkorivi.tekstit);
   EXPECT_EQ(uusi.naytto.teksti, "Tilanne on avattu.");
   cityNappi(uusi, kaupunginnappi::majatalo);  // the same turn and list as when the file was written
   EXPECT_EQ(uusi.naytto.lista.kauppalista, peli.naytto.lista.kauppalista);

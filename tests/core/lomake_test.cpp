@@ -8,6 +8,7 @@
 #include "economy/varusteet.h"
 #include "lomakekehys.h"
 #include "magic/loitsukirja.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -316,10 +317,10 @@ TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {
 
 TEST_F(Lomake, OtsikkoPaivittyyVainVuorossaOlevanIhmisjoukkueenLomakkeella) {
   naytaLomake(peli, kone, 1);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], "");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], "");
   naytaLomake(peli, oma, 1);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " Karhut");
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat 1500 kr");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " Karhut");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 1500 kr");
 }
 
 }  // namespace

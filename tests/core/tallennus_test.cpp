@@ -17,6 +17,7 @@
 #include "tallennus_kehys.h"
 #include "tiedostokehys.h"
 #include "ui/komennot.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -284,7 +285,7 @@ TEST_F(Tallennus, NimiIkkunastaAvattuPeliNayttaaPaaikkunan) {
   EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Paa);
   EXPECT_EQ(tallennettavaOsa(uusi.maailma), tallennettavaOsa(tallennettu));
   EXPECT_TRUE(uusi.naytto.tila(Komento::Tallenna).kaytossa);
-  EXPECT_EQ(uusi.naytto.otsikkorivi.tekstit, peli.naytto.otsikkorivi.tekstit);
+  EXPECT_EQ(nakyvaNaytto(uusi).otsikkorivi.tekstit, nakyvaNaytto(peli).otsikkorivi.tekstit);
 }
 
 // A file given to the program opens without a dialog; one that will not load

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "huutokauppakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(Ihmisentarjous, HyvaksyttyTarjousMaksetaanJaVuoroSiirtyy) {
   EXPECT_EQ(tarjoaja(varvattava(1)), oma);
   EXPECT_EQ(joukkue(oma).rahat, 1750);
   EXPECT_EQ(joukkue(oma).varatut, 1);
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat 1750 kr");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 1750 kr");
   // Alone among computer teams without money, the player's next turn is round 2.
   EXPECT_EQ(peli.maailma.tarjouskierros, 2);
   EXPECT_TRUE(omaVuoro());

@@ -5,6 +5,7 @@
 
 #include "calendar/kaupunki.h"
 #include "huutokauppakehys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Tarjousvuorot, IhmistenVuorotSijoituksenMukaanJokaKierroksella) {
       EXPECT_EQ(m.nykyjoukkue, t);
       EXPECT_EQ(m.nykyglad, 1);
       EXPECT_EQ(m.tarjouskierros, kierros);
-      EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[0], " " + joukkue(t).nimi.trimmattu());
+      EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[0], " " + joukkue(t).nimi.trimmattu());
       const uint64_t kirjoitettuja = peli.naytto.loki.yhteensa;
       ohita();
       // The next bidder's inn is drawn once: one hint in the commentary log.

@@ -14,6 +14,7 @@
 #include "economy/varusteet.h"
 #include "economy/varusteet_tiedot.h"
 #include "ui/komennot.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(Kauppa, TeravaKeppiTikariinVaihdossa) {
     EXPECT_EQ(borin().lahiase, 1);
     EXPECT_EQ(peli.naytto.teksti, "Ostit tavaran nimeltä Tikari.");
     EXPECT_EQ(peli.naytto.lomake.varustenappi[0].teksti, "Tikari");
-    EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat" + muunna(1500 - t.maksaa) + " kr");
+    EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat" + muunna(1500 - t.maksaa) + " kr");
   }
 }
 
@@ -320,7 +321,7 @@ TEST_F(Kauppa, MyyntiVarustenapista) {
               "Möit tavaran nimeltä " + t.tavara + " ja sait siitä" + muunna(t.arvo) + " kultarahaa.");
     EXPECT_EQ(omat().rahat, 100 + t.arvo);
     EXPECT_EQ(g, odotettu);
-    EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat" + muunna(100 + t.arvo) + " kr");
+    EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat" + muunna(100 + t.arvo) + " kr");
   }
   EXPECT_EQ(peli.naytto.lomake.varustenappi[2].teksti, "Vaatteet");
 }

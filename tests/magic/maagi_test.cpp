@@ -15,6 +15,7 @@
 #include "economy/kauppa_lista.h"
 #include "magic/loitsukirja.h"
 #include "ui/komennot.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(Maagi, OstoKaikillaRahoillaSeuraavaanPaikkaan) {
   EXPECT_EQ(borin().loitsut[2][1], synkka_tuomio);
   EXPECT_GE(borin().loitsut[2][2], 1);
   EXPECT_EQ(peli.naytto.teksti, "Borin osti loitsun nimeltä Synkkä Tuomio.");
-  EXPECT_EQ(peli.naytto.otsikkorivi.tekstit[2], "Rahat 0 kr");
+  EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 0 kr");
   EXPECT_EQ(peli.naytto.lomake.loitsunamiska[1].teksti,
             "Synkkä Tuomio (" + luku(borin().loitsut[2][2]) + ")");
 }

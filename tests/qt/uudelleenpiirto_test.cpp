@@ -54,7 +54,7 @@ QStringList kuvatekstit(const QWidget* ikkuna) {
 void kaupunki(Peli& peli) {
   rakennaLiiga(peli, 2, 1);
   ulvera::naytaKaupunki(peli);
-  ulvera::paivitaOtsikkorivi(peli, 1);
+  ulvera::naytaOtsikossa(peli, 1);
 }
 
 // The battle past its first OK, a human gladiator's command awaited.

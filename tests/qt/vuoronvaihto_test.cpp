@@ -93,7 +93,7 @@ class Vuoronvaihtotesti : public QObject {
       p.maailma.joukkueet[2].nimi.aseta("Toiset");
       ulvera::naytaKaupunki(p);
       ulvera::paivitaPelaajavalikko(p);
-      ulvera::paivitaOtsikkorivi(p, 1);
+      ulvera::naytaOtsikossa(p, 1);
     });
   }
 

@@ -7,13 +7,13 @@
 #include <QStandardPaths>
 
 #include "calendar/kaupunki.h"
-#include "battle/hahmotiedot.h"
 #include "battle/muodostelma.h"
 #include "battle/vuorot.h"
 #include "core/lomake.h"
 #include "economy/koulu.h"
 #include "ui/komennot.h"
 #include "ui/nappaimet.h"
+#include "ui/paivitys.h"
 #include "ui/qt/ensimmainen_kuva.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
@@ -134,7 +134,7 @@ void Sovellus::suorita(const std::function<void(Peli&)>& komento) {
 }
 
 void Sovellus::paivita() {
-  naytaVuoro(peli_);
+  paivitaNaytto(peli_);
   const Naytto& naytto = peli_.naytto;
   if (naytto.ohjelma_loppuu) {
     if (!lopetettu_) {
@@ -145,7 +145,6 @@ void Sovellus::paivita() {
     }
     return;
   }
-  if (naytto.paneeli == Paneeli::Areena) paivitaHahmotiedot(peli_);
   const bool paaNakyviin = naytto.ikkuna == Ikkuna::Paa;
   // A main window not yet needed stays unbuilt; a new one draws the model itself.
   if (paa_) {

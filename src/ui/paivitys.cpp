@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/paivitys.h"
+
+#include "battle/hahmotiedot.h"
+#include "calendar/otsikkorivi.h"
+#include "core/peli.h"
+
+namespace ulvera {
+
+void paivitaNaytto(Peli& peli) {
+  Naytto& naytto = peli.naytto;
+  naytto.koodi = peli.vuoro.koodi;
+  naytto.komennot.isonappi.nakyva = peli.vuoro.ok_odottaa;
+  kirjoitaOtsikkorivi(peli);
+  if (naytto.paneeli == Paneeli::Areena) paivitaHahmotiedot(peli);
+}
+
+}  // namespace ulvera
