@@ -54,19 +54,20 @@ int16_t naytettavaPaikka(const Peli& peli, int16_t t, int16_t g) {
   return paikka;
 }
 
+// Portrait i of the sheet showing gladiator g of team t: the recruit's alone in the
+// fifth place, none of a computer team's during a battle, else the team's.
+Muotokuva muotokuva(const Peli& peli, int16_t t, int16_t g, int16_t i) {
+  const Joukkue& joukkue = peli.maailma.joukkue(t);
+  if (t == 0) return i == 5 ? Muotokuva{true, joukkue.gladiaattorit[g].rotu, false, false} : Muotokuva{};
+  if (joukkue.tietokone != 0 && onTaisteluruutu(peli.vuoro.koodi)) return {};
+  if (i < 1 || i > joukkueenKoko(joukkue)) return {};
+  const Gladiaattori& kaveri = joukkue.gladiaattorit[i];
+  return Muotokuva{true, kaveri.rotu, i == g, kaveri.loukkaantunut >= 1};
+}
+
 void naytaMuotokuvat(Peli& peli, int16_t t, int16_t g) {
   auto& kuvat = peli.naytto.lomake.hkuvat;
-  kuvat.fill(Muotokuva{});
-  const Joukkue& joukkue = peli.maailma.joukkueet[t];
-  if (t == 0) {
-    kuvat[5] = Muotokuva{true, joukkue.gladiaattorit[g].rotu, false, false};
-    return;
-  }
-  if (joukkue.tietokone != 0 && onTaisteluruutu(peli.vuoro.koodi)) return;
-  for (int16_t i = 1; i <= joukkueenKoko(joukkue); ++i) {
-    const Gladiaattori& kaveri = joukkue.gladiaattorit[i];
-    kuvat[i] = Muotokuva{true, kaveri.rotu, i == g, kaveri.loukkaantunut >= 1};
-  }
+  for (std::size_t i = 0; i < kuvat.size(); ++i) kuvat[i] = muotokuva(peli, t, g, static_cast<int16_t>(i));
 }
 
 void naytaPerustiedot(Peli& peli, const Gladiaattori& g) {
@@ -178,29 +179,29 @@ const Gladiaattori& naytetty(const Peli& peli) {
 }  // namespace
 
 void naytaLomake(Peli& peli, int16_t t, int16_t g) {
-  Maailma& maailma = peli.maailma;
-  const Joukkue& joukkue = maailma.joukkueet[t];
+  const Maailma& maailma = peli.maailma;
+  const Joukkue& joukkue = maailma.joukkue(t);
   peli.naytto.lomake_nakyva = t == 0 || joukkue.lkm > 0;
   if (!peli.naytto.lomake_nakyva) return;
-  g = naytettavaPaikka(peli, t, g);
   peli.naytto.lomake_joukkue = t;
-  peli.naytto.lomake_glad = g;
-  const Gladiaattori& gladiaattori = joukkue.gladiaattorit[g];
-  const bool tekstit = peli.naytto.tekstit_luetaan;
-
-  if (tekstit) {
-    naytaMuotokuvat(peli, t, g);
-    naytaPerustiedot(peli, gladiaattori);
-    naytaVarusteet(peli, gladiaattori);
-    naytaOminaisuudet(peli, gladiaattori);
-    naytaTaidot(peli, gladiaattori);
-  }
+  peli.naytto.lomake_glad = naytettavaPaikka(peli, t, g);
   if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) naytaOtsikossa(peli, t);
-  if (tekstit) naytaLoitsut(peli, gladiaattori);
-  if (onTaisteluruutu(peli.vuoro.koodi) && t == maailma.nykyjoukkue && g == maailma.nykyglad) {
-    naytaKomennot(peli, gladiaattori);
-  }
-  if (tekstit) naytaTekijat(peli, gladiaattori);
+}
+
+void kirjoitaLomake(Peli& peli) {
+  if (!peli.naytto.lomake_nakyva) return;
+  const int16_t t = peli.naytto.lomake_joukkue;
+  const int16_t g = peli.naytto.lomake_glad;
+  const Gladiaattori& gladiaattori = peli.maailma.gladiaattori(t, g);
+  naytaMuotokuvat(peli, t, g);
+  naytaPerustiedot(peli, gladiaattori);
+  naytaVarusteet(peli, gladiaattori);
+  naytaOminaisuudet(peli, gladiaattori);
+  naytaTaidot(peli, gladiaattori);
+  naytaLoitsut(peli, gladiaattori);
+  const Maailma& m = peli.maailma;
+  if (onTaisteluruutu(peli.vuoro.koodi) && t == m.nykyjoukkue && g == m.nykyglad) naytaKomennot(peli, gladiaattori);
+  naytaTekijat(peli, gladiaattori);
 }
 
 void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad) {
@@ -229,7 +230,10 @@ int loitsumuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
 }
 
 void hkuvaa(Peli& peli, int16_t i) {
-  if (i < 1 || i > maksimijoukkue || !peli.naytto.lomake_nakyva || !peli.naytto.lomake.hkuvat[i].nakyva) return;
+  const Naytto& n = peli.naytto;
+  if (i < 1 || i > maksimijoukkue || !n.lomake_nakyva || !muotokuva(peli, n.lomake_joukkue, n.lomake_glad, i).nakyva) {
+    return;
+  }
   Maailma& maailma = peli.maailma;
   const Ruutu koodi = peli.vuoro.koodi;
   if (valitaanKohdetta(koodi) || koodi == Ruutu::Huutokauppa) return;  // a target click, or the recruit

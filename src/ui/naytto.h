@@ -222,8 +222,9 @@ struct Naytto {
   bool lomake_nakyva = false;  // Frame1, the gladiator sheet
   bool tahtayskursori = false;  // crosshair while a target is chosen
   bool ohjelma_loppuu = false;  // the program is to close
-  // Whether anybody reads the sheet's and the recruit list's texts. The simulator has
-  // no view and turns it off, so they are not built; the state behind them is kept.
+  // Whether anybody reads the recruit list's rows. The simulator has no view and turns
+  // it off, so they are not built; the state behind them is kept. (The sheet is written
+  // only when a view refreshes the screens, which the simulator never does.)
   bool tekstit_luetaan = true;
 
   // What the screens are showing that the rules read back: the sheet's team and

@@ -3,6 +3,7 @@
 
 #include "battle/hahmotiedot.h"
 #include "calendar/otsikkorivi.h"
+#include "core/lomake.h"
 #include "core/peli.h"
 
 namespace ulvera {
@@ -12,6 +13,7 @@ void paivitaNaytto(Peli& peli) {
   naytto.koodi = peli.vuoro.koodi;
   naytto.komennot.isonappi.nakyva = peli.vuoro.ok_odottaa;
   kirjoitaOtsikkorivi(peli);
+  kirjoitaLomake(peli);
   if (naytto.paneeli == Paneeli::Areena) paivitaHahmotiedot(peli);
 }
 

@@ -9,8 +9,9 @@ namespace ulvera {
 
 struct Peli;
 
-// The screen code and the big OK from Vuoro, the header's texts from the world, and
-// the figures' tooltips and bars while the arena shows.
+// The screen code and the big OK from Vuoro; the header and the gladiator sheet from
+// the world, for the team and gladiator they show; the figures' tooltips and bars
+// while the arena shows.
 void paivitaNaytto(Peli& peli);
 
 }  // namespace ulvera

@@ -18,20 +18,25 @@ T SkriptattuEsitys::seuraava(std::deque<T>& jono, T oletus) {
   return vastaus;
 }
 
+void SkriptattuEsitys::kirjaa(Tapahtuma tapahtuma) {
+  if (ennenDialogia) ennenDialogia();
+  tapahtumat.push_back(std::move(tapahtuma));
+}
+
 void SkriptattuEsitys::naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) {
-  tapahtumat.push_back(
+  kirjaa(
       {Laji::Viesti, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko, 0, Oletusvastaus::Kylla, kuvake});
 }
 
 bool SkriptattuEsitys::kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) {
-  tapahtumat.push_back({Laji::Kysymys, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko, 0, oletus});
+  kirjaa({Laji::Kysymys, teksti, otsikko.empty() ? ohjelmanOtsikko() : otsikko, 0, oletus});
   return seuraava(kyllaEi, false);
 }
 
 // The answer stops at the box's limit, as the player's typing would.
 std::string SkriptattuEsitys::kysyTeksti(const std::string& kehote, const std::string& otsikko,
                                          const std::string&, std::size_t enintaan) {
-  tapahtumat.push_back({Laji::Tekstikysely, kehote, otsikko, enintaan});
+  kirjaa({Laji::Tekstikysely, kehote, otsikko, enintaan});
   const std::string vastaus = seuraava(tekstit, std::string{});
   return enintaan > 0 ? katkaise(vastaus, static_cast<int>(enintaan)) : vastaus;
 }
@@ -43,12 +48,12 @@ int SkriptattuEsitys::valitse(const std::string& otsikko, const std::array<std::
     if (!v.empty()) rivit += v + "\n";
   }
   rivit += viimeinen;
-  tapahtumat.push_back({Laji::Valinta, rivit, otsikko});
+  kirjaa({Laji::Valinta, rivit, otsikko});
   return seuraava(valinnat, valinta_peruuta);
 }
 
 void SkriptattuEsitys::naytaSivu(const std::string& teksti, const std::string& otsikko) {
-  tapahtumat.push_back({Laji::Sivu, teksti, otsikko});
+  kirjaa({Laji::Sivu, teksti, otsikko});
 }
 
 void SkriptattuEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
@@ -63,20 +68,20 @@ void SkriptattuEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikk
   kierros(nimet.cupnimi3);
   kierros(nimet.cupnimi4);
   rivit += trimmaa(nimet.cupnimi5);
-  tapahtumat.push_back({Laji::Cup, rivit, otsikko});
+  kirjaa({Laji::Cup, rivit, otsikko});
 }
 
 std::optional<std::string> SkriptattuEsitys::avaaTiedosto(const Tiedostokysely& kysely) {
-  tapahtumat.push_back({Laji::Avaus, kysely.suodatin, kysely.otsikko});
+  kirjaa({Laji::Avaus, kysely.suodatin, kysely.otsikko});
   return seuraava(tiedostot, std::optional<std::string>{});
 }
 
 std::optional<std::string> SkriptattuEsitys::tallennaTiedosto(const Tiedostokysely& kysely) {
-  tapahtumat.push_back({Laji::Tallennus, kysely.suodatin, kysely.otsikko});
+  kirjaa({Laji::Tallennus, kysely.suodatin, kysely.otsikko});
   return seuraava(tiedostot, std::optional<std::string>{});
 }
 
-void SkriptattuEsitys::naytaOhje() { tapahtumat.push_back({Laji::Ohje, {}, {}}); }
+void SkriptattuEsitys::naytaOhje() { kirjaa({Laji::Ohje, {}, {}}); }
 
 void SkriptattuEsitys::odotuskursori(bool paalla) { odotuskursoriPaalla = paalla; }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ class SkriptattuEsitys : public Esitys {
   std::deque<std::optional<std::string>> tiedostot;
 
   std::vector<Tapahtuma> tapahtumat;
+  // Runs before each dialog is recorded, as a view refreshes its screens before it
+  // opens one (a test hands it paivitaNaytto).
+  std::function<void()> ennenDialogia;
   int vastaamattomat = 0;
   bool odotuskursoriPaalla = false;
 
@@ -54,6 +58,7 @@ class SkriptattuEsitys : public Esitys {
   std::vector<std::string> tekstitLajia(Laji laji) const;
 
  private:
+  void kirjaa(Tapahtuma tapahtuma);
   template <typename T>
   T seuraava(std::deque<T>& jono, T oletus);
 };

@@ -10,6 +10,7 @@
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -119,11 +120,11 @@ TEST_F(Kaadot, MoraaliPysyyRajoissaJaLomakePaivittyy) {
     moraalimuutos(peli, 2, 1, t.muutos);
     EXPECT_EQ(glad(2, 1).moraali, t.loppu);
   }
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::moraali].teksti, "+6");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::moraali].teksti, "+6");
 
   moraalimuutos(peli, 2, 2, 5);  // not on the sheet
   EXPECT_EQ(glad(2, 2).moraali, 5.0F);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::moraali].teksti, "+6");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::moraali].teksti, "+6");
 }
 
 TEST_F(Kaadot, KaatoHyvitetaanVainValitulle) {
@@ -134,7 +135,7 @@ TEST_F(Kaadot, KaatoHyvitetaanVainValitulle) {
   EXPECT_EQ(glad(2, 1).vuoden_kaadot, 2);
   EXPECT_EQ(glad(2, 1).moraali, 1.0F);
   EXPECT_EQ(glad(5, 1).moraali, -1.0F);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::kaadot].teksti, "2/5");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::kaadot].teksti, "2/5");
 
   kaato(peli, 2, 1);  // a computer battle's knock-out has no victim
   EXPECT_EQ(glad(2, 1).kaadot, 6);
@@ -176,7 +177,7 @@ TEST_F(Kaadot, TyrmaysHyvittaaVainTajuissaanOlleenKaadon) {
   EXPECT_EQ(glad(5, 1).kaadot, 1);
   EXPECT_EQ(glad(2, 3).moraali, -1.0F);
   EXPECT_EQ(glad(2, 3).loukkaantunut, 2);
-  EXPECT_TRUE(peli.naytto.lomake.hkuvat[3].ruksi);  // the sheet shows the victim's team
+  EXPECT_TRUE(nakyvaNaytto(peli).lomake.hkuvat[3].ruksi);  // the sheet shows the victim's team
 
   glad(2, 2).kesto_nyt = -3;
   tyrmays(peli, 5, 1, 2, 2, 0);  // already down: only the injury

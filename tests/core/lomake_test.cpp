@@ -152,9 +152,9 @@ TEST_F(Lomake, KadessaOlevaAseKorostuuEikaEdellinenKorostusJaa) {
     g.heittoase_laji = t.heittolaji;
     g.heittoase = t.heitto;
     naytaLomake(peli, oma, 1);
-    EXPECT_EQ(peli.naytto.lomake.varustenappi[0].teksti, t.lahiteksti);
-    EXPECT_EQ(peli.naytto.lomake.varustenappi[1].teksti, t.heittoteksti);
-    EXPECT_EQ(peli.naytto.lomake.varustenappi[2].teksti, "Vaatteet");
+    EXPECT_EQ(nakyvaNaytto(peli).lomake.varustenappi[0].teksti, t.lahiteksti);
+    EXPECT_EQ(nakyvaNaytto(peli).lomake.varustenappi[1].teksti, t.heittoteksti);
+    EXPECT_EQ(nakyvaNaytto(peli).lomake.varustenappi[2].teksti, "Vaatteet");
     for (const int i : taulukko) {
       SCOPED_TRACE(i);
       EXPECT_EQ(c(i).vari, t.punaiset.count(i) != 0 ? punainen : musta);
@@ -194,15 +194,15 @@ TEST_F(Lomake, LoitsujenJaKunnonJaMoraalinTekijat) {
   EXPECT_EQ(c(6).teksti, "-20");
   EXPECT_EQ(c(11).teksti, "(Pahoja vammoja)");
   EXPECT_EQ(c(44).teksti, "-5");
-  EXPECT_EQ(peli.naytto.lomake.loitsu_label[2].teksti, "Kykyihin vaikuttavat tekijät: -27");
-  EXPECT_EQ(peli.naytto.lomake.vaikuttavat_loitsut.teksti, "Gladiaattoriin vaikuttavat loitsut");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.loitsu_label[2].teksti, "Kykyihin vaikuttavat tekijät: -27");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.vaikuttavat_loitsut.teksti, "Gladiaattoriin vaikuttavat loitsut");
   EXPECT_EQ(loitsumuutos(peli, oma, 1), -5);
 }
 
 TEST_F(Lomake, MuotokuvatRastitJaKehys) {
   glad(oma, 3).loukkaantunut = 1;
   naytaLomake(peli, oma, 2);
-  const auto& kuvat = peli.naytto.lomake.hkuvat;
+  const auto& kuvat = nakyvaNaytto(peli).lomake.hkuvat;
   for (int16_t i = 1; i <= 9; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(kuvat[i].nakyva, i <= 3);
@@ -216,7 +216,7 @@ TEST_F(Lomake, MuotokuvatRastitJaKehys) {
 TEST_F(Lomake, KoneenMuotokuvatPiilossaVainTaistelussa) {
   auto nakyvia = [this] {
     int maara = 0;
-    for (const auto& kuva : peli.naytto.lomake.hkuvat) maara += kuva.nakyva ? 1 : 0;
+    for (const auto& kuva : nakyvaNaytto(peli).lomake.hkuvat) maara += kuva.nakyva ? 1 : 0;
     return maara;
   };
   naytaLomake(peli, kone, 1);
@@ -240,11 +240,11 @@ TEST_F(Lomake, HuutokaupanAlokasNakyyViidennessaKuvassa) {
   EXPECT_EQ(c(2).teksti, "Kääpiövelho");
   for (int16_t i = 1; i <= 9; ++i) {
     SCOPED_TRACE(i);
-    const Muotokuva& kuva = peli.naytto.lomake.hkuvat[i];
+    const Muotokuva& kuva = nakyvaNaytto(peli).lomake.hkuvat[i];
     EXPECT_EQ(kuva.nakyva, i == 5);
     EXPECT_FALSE(kuva.kehys);
   }
-  EXPECT_EQ(peli.naytto.lomake.hkuvat[5].rotu, rotunro::kaapiovelho);
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.hkuvat[5].rotu, rotunro::kaapiovelho);
   EXPECT_EQ(peli.naytto.lomake_joukkue, 0);
 }
 
@@ -252,7 +252,7 @@ TEST_F(Lomake, LiianSuuriPaikkaNayttaaEnsimmaisenTaiTaistelussaViimeisenValitun)
   naytaLomake(peli, oma, 5);
   EXPECT_EQ(peli.naytto.lomake_glad, 1);
   EXPECT_EQ(c(0).teksti, "Borin");
-  EXPECT_TRUE(peli.naytto.lomake.hkuvat[1].kehys);
+  EXPECT_TRUE(nakyvaNaytto(peli).lomake.hkuvat[1].kehys);
 
   peli.vuoro.koodi = Ruutu::Taistelu;
   glad(oma, 1).valittu = 1;
@@ -275,7 +275,12 @@ TEST_F(Lomake, TyhjaJoukkuePiilottaaKehyksen) {
 }
 
 TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {
-  Komentopaneeli& komennot = peli.naytto.komennot;
+  // The panel as the player sees it after each look at the sheet.
+  const Komentopaneeli& komennot = peli.naytto.komennot;
+  const auto nayta = [this](int16_t paikka) {
+    naytaLomake(peli, oma, paikka);
+    paivitaNaytto(peli);
+  };
   Gladiaattori& g = glad(oma, 1);
   g.heittoase_laji = laji_varsijousi;
   g.heittoase = 1;
@@ -283,12 +288,12 @@ TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {
   g.loitsut[1] = {0, haava, 45};
   g.loitsut[3] = {0, neliapila, 30};
 
-  naytaLomake(peli, oma, 1);  // outside a battle the commands stay as they were
+  nayta(1);  // outside a battle the commands stay as they were
   EXPECT_FALSE(komennot.casting[0].nakyva);
   EXPECT_FALSE(komennot.loitsinappi.nakyva);
 
   peli.vuoro.koodi = Ruutu::Taistelu;
-  naytaLomake(peli, oma, 1);
+  nayta(1);
   EXPECT_TRUE(komennot.shoot[0].nakyva);
   EXPECT_EQ(komennot.shoot[0].teksti, "Lataa varsijousi");
   EXPECT_EQ(komennot.casting[0].teksti, "Haava");
@@ -300,16 +305,16 @@ TEST_F(Lomake, TaistelunKomentonapitVainVuorossaOlevalle) {
   EXPECT_FALSE(komennot.casting[3].nakyva);
   EXPECT_TRUE(komennot.loitsinappi.nakyva);
 
-  naytaLomake(peli, oma, 2);  // a team-mate looked at: the actor's buttons stay
+  nayta(2);  // a team-mate looked at: the actor's buttons stay
   EXPECT_TRUE(komennot.loitsinappi.nakyva);
   EXPECT_TRUE(komennot.shoot[0].nakyva);
 
   g.lataamatta = 0;
-  naytaLomake(peli, oma, 1);
+  nayta(1);
   EXPECT_EQ(komennot.shoot[0].teksti, "Ammu");
 
   peli.maailma.nykyglad = 2;
-  naytaLomake(peli, oma, 2);
+  nayta(2);
   EXPECT_FALSE(komennot.shoot[0].nakyva);
   for (const Nappi& nappi : komennot.casting) EXPECT_FALSE(nappi.nakyva);
   EXPECT_FALSE(komennot.loitsinappi.nakyva);

@@ -11,6 +11,7 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 
@@ -66,7 +67,8 @@ class Lomakekehys : public ::testing::Test {
   }
 
   Gladiaattori& glad(int16_t joukkue, int16_t paikka) { return peli.maailma.joukkueet[joukkue].gladiaattorit[paikka]; }
-  const Label& c(int indeksi) const { return peli.naytto.lomake.cotsikot[static_cast<std::size_t>(indeksi)]; }
+  // A label of the sheet as the player sees it now.
+  const Label& c(std::size_t indeksi) { return nakyvaNaytto(peli).lomake.cotsikot[indeksi]; }
 
   SkriptattuEsitys esitys;
   Peli peli{lomakkeenLuettelot(), esitys, 1};

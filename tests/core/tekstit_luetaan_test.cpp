@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Without a view the sheet and the recruit list are not written, and nothing else
-// changes: the same seed plays the same months either way.
+// Without a view the recruit list is not written, and the screens are never
+// refreshed, and nothing else changes: the same seed plays the same months as a game
+// whose screens are refreshed before every dialog.
 
 #include <gtest/gtest.h>
 
 #include "tallennus_kehys.h"
+#include "ui/lomakekentat.h"
+#include "ui/paivitys.h"
 
 namespace ulvera {
 namespace {
@@ -14,6 +17,7 @@ TEST(TekstitLuetaan, IlmanNakymaaPelataanSamatKuukaudet) {
   SkriptattuEsitys sokeaEsitys;
   Peli nakyva{tallennuksenLuettelot(), nakyvaEsitys, 17};
   Peli sokea{tallennuksenLuettelot(), sokeaEsitys, 17};
+  nakyvaEsitys.ennenDialogia = [&nakyva] { paivitaNaytto(nakyva); };
   sokea.naytto.tekstit_luetaan = false;
   pelaaKuukausia(nakyva, nakyvaEsitys, 3);
   pelaaKuukausia(sokea, sokeaEsitys, 3);
@@ -25,6 +29,8 @@ TEST(TekstitLuetaan, IlmanNakymaaPelataanSamatKuukaudet) {
   // What was left unwritten is only text.
   EXPECT_FALSE(nakyva.naytto.lista.kauppalista.empty());
   EXPECT_TRUE(sokea.naytto.lista.kauppalista.empty());
+  EXPECT_FALSE(nakyva.naytto.lomake.cotsikot[kentta::nimi].teksti.empty());
+  EXPECT_TRUE(sokea.naytto.lomake.cotsikot[kentta::nimi].teksti.empty());
 }
 
 }  // namespace

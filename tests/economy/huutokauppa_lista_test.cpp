@@ -5,6 +5,7 @@
 
 #include "huutokauppakehys.h"
 #include "ui/lomakekentat.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(Huutokauppalista, OmallaVuorollaKokoNakyma) {
   // The first recruit is on the sheet through the scratch slot.
   EXPECT_EQ(peli.naytto.lomake_joukkue, 0);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], varvattava(1));
-  EXPECT_EQ(n.lomake.cotsikot[kentta::nimi].teksti, "Borin");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::nimi].teksti, "Borin");
 }
 
 TEST_F(Huutokauppalista, RivinValintaNayttaaVarvattavanLomakkeella) {
@@ -63,12 +64,12 @@ TEST_F(Huutokauppalista, RivinValintaNayttaaVarvattavanLomakkeella) {
   valitseVarvattava(peli, 1);
   EXPECT_EQ(peli.naytto.lista.valittu_rivi, 1);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], varvattava(2));
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::nimi].teksti, "Galadion");
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::rotu].teksti, "Haltia");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::nimi].teksti, "Galadion");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::rotu].teksti, "Haltia");
 
   valitseVarvattava(peli, 4);  // past the last row
   EXPECT_EQ(peli.naytto.lista.valittu_rivi, 1);
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::nimi].teksti, "Galadion");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::nimi].teksti, "Galadion");
 }
 
 TEST_F(Huutokauppalista, ToisenVuorollaNapitEivatToimi) {

@@ -80,7 +80,7 @@ TEST_F(Kauppa, TeravaKeppiTikariinVaihdossa) {
     EXPECT_EQ(borin().lahiase_laji, laji_miekka);
     EXPECT_EQ(borin().lahiase, 1);
     EXPECT_EQ(peli.naytto.teksti, "Ostit tavaran nimeltä Tikari.");
-    EXPECT_EQ(peli.naytto.lomake.varustenappi[0].teksti, "Tikari");
+    EXPECT_EQ(nakyvaNaytto(peli).lomake.varustenappi[0].teksti, "Tikari");
     EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat" + muunna(1500 - t.maksaa) + " kr");
   }
 }
@@ -323,7 +323,7 @@ TEST_F(Kauppa, MyyntiVarustenapista) {
     EXPECT_EQ(g, odotettu);
     EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat" + muunna(100 + t.arvo) + " kr");
   }
-  EXPECT_EQ(peli.naytto.lomake.varustenappi[2].teksti, "Vaatteet");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.varustenappi[2].teksti, "Vaatteet");
 }
 
 TEST_F(Kauppa, MyynninPerumisetEivatMuutaMitaan) {

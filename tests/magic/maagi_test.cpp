@@ -158,7 +158,7 @@ TEST_F(Maagi, OstoKaikillaRahoillaSeuraavaanPaikkaan) {
   EXPECT_GE(borin().loitsut[2][2], 1);
   EXPECT_EQ(peli.naytto.teksti, "Borin osti loitsun nimeltä Synkkä Tuomio.");
   EXPECT_EQ(nakyvaNaytto(peli).otsikkorivi.tekstit[2], "Rahat 0 kr");
-  EXPECT_EQ(peli.naytto.lomake.loitsunamiska[1].teksti,
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.loitsunamiska[1].teksti,
             "Synkkä Tuomio (" + luku(borin().loitsut[2][2]) + ")");
 }
 
@@ -214,7 +214,7 @@ TEST_F(Maagi, UnohdaLoitsuValikostaJaOstaUusiPerään) {
   EXPECT_EQ(esitys.tapahtumat[0].teksti, "Valovasama\nJäätävä Polte\nTurjake\nPERUUTUS");
   EXPECT_EQ(borin().loitsut, (Loitsupaikat{{{}, {0, jaatava_polte, 34}, {0, turjake, 35}, {}, {}}}));
   EXPECT_EQ(omat().rahat, 1500);  // forgetting is free
-  EXPECT_EQ(peli.naytto.lomake.loitsunamiska[0].teksti, "Jäätävä Polte (34)");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.loitsunamiska[0].teksti, "Jäätävä Polte (34)");
 
   cityNappi(peli, kaupunginnappi::maagi);
   listanRiviValittu(peli, haava - 1);

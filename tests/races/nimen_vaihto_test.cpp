@@ -7,6 +7,7 @@
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
+#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(NimenVaihto, VastausTallentuuKatkaistunaTaiJaaPois) {
     EXPECT_EQ(nykyinen().nimi.trimmattu(), t.nimi);
   }
   EXPECT_EQ(nykyinen().nimi.taytetty(), "Åke Öljynen         ");
-  EXPECT_EQ(peli.naytto.lomake.cotsikot[kentta::nimi].teksti, "Åke Öljynen");
+  EXPECT_EQ(nakyvaNaytto(peli).lomake.cotsikot[kentta::nimi].teksti, "Åke Öljynen");
   ASSERT_EQ(esitys.tapahtumat.size(), 5U);
   EXPECT_EQ(esitys.tapahtumat[0].laji, Laji::Tekstikysely);
   EXPECT_EQ(esitys.tapahtumat[0].teksti, "Kirjoita uusi nimi.\n\n(Max. 20 merkkiä.)");

@@ -163,7 +163,7 @@ void Autopilotti::hoida(int16_t joukkue) {
     parannuskierros(peli_, joukkue);
     tietokoneenKoulu(peli_, joukkue);
   }
-  paivitaOtsikkorivi(peli_, joukkue);
+  naytaOtsikossa(peli_, joukkue);
 }
 
 // A team in debt may not fight: it sells what its gladiators carry, the last

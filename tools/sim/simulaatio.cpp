@@ -60,7 +60,7 @@ class Simulaatio {
   Simulaatio(const Luettelot& luettelot, const Simulaatioasetukset& asetukset)
       : asetukset_(asetukset), peli_(luettelot, esitys_, asetukset.siemen),
         autopilotti_(peli_, esitys_, asetukset.pelaajia) {
-    peli_.naytto.tekstit_luetaan = false;  // nobody looks at the sheet or the lists
+    peli_.naytto.tekstit_luetaan = false;  // nobody looks at the lists
   }
 
   Simulaatiotulos aja() {
