@@ -200,7 +200,8 @@ void kirjoitaLomake(Peli& peli) {
   naytaTaidot(peli, gladiaattori);
   naytaLoitsut(peli, gladiaattori);
   const Maailma& m = peli.maailma;
-  if (onTaisteluruutu(peli.vuoro.koodi) && t == m.nykyjoukkue && g == m.nykyglad) naytaKomennot(peli, gladiaattori);
+  if (onTaisteluruutu(peli.vuoro.koodi) && t == m.nykyjoukkue && g == m.nykyglad)
+    naytaKomennot(peli, gladiaattori);
   naytaTekijat(peli, gladiaattori);
 }
 
@@ -231,7 +232,8 @@ int loitsumuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
 
 void hkuvaa(Peli& peli, int16_t i) {
   const Naytto& n = peli.naytto;
-  if (i < 1 || i > maksimijoukkue || !n.lomake_nakyva || !muotokuva(peli, n.lomake_joukkue, n.lomake_glad, i).nakyva) {
+  if (i < 1 || i > maksimijoukkue || !n.lomake_nakyva ||
+      !muotokuva(peli, n.lomake_joukkue, n.lomake_glad, i).nakyva) {
     return;
   }
   Maailma& maailma = peli.maailma;

@@ -5,12 +5,12 @@
 
 #include <limits>
 
+#include "../ui/nakyva.h"
 #include "core/lomake.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
-#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {

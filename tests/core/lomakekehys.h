@@ -7,11 +7,11 @@
 
 #include <string_view>
 
+#include "../ui/nakyva.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
-#include "../ui/nakyva.h"
 
 namespace ulvera {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../ui/nakyva.h"
 #include "huutokauppakehys.h"
 #include "ui/lomakekentat.h"
-#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {

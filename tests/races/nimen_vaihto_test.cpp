@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../ui/nakyva.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
-#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
