@@ -149,7 +149,7 @@ void rakennaMaailma(Peli& peli, const std::vector<std::string>& nimet) {
   Maailma& m = peli.maailma;
   m.vaikeus = vaikeus_normaali;
   paivitaVaikeusvalikko(peli);
-  peli.vuoro.koodi = Ruutu::Huutokauppa;
+  peli.vuoro = Vuoro{};  // the auction's screen; no OK or match of the old game waits
   m.kuukausi = 0;
   m.vuosi = aloitusvuosi;
   naytaKommentti(peli, "Odota hetki...");

@@ -118,6 +118,16 @@ TEST_F(UusiPeli, YksiPelaajaAvaaPelinJaNaytonTilan) {
   }
 }
 
+// A game started over a battle that waited for OK waits for nothing of the old one.
+TEST_F(UusiPeli, EiPeriVanhanPelinOdotuksia) {
+  peli.vuoro = Vuoro{Ruutu::Taistelu, true, true};
+  vastaa({"1", "Leijonat"}, {true});
+  ASSERT_TRUE(aloitaUusiPeli(peli));
+  EXPECT_EQ(peli.vuoro.koodi, Ruutu::Huutokauppa);
+  EXPECT_FALSE(peli.vuoro.ok_odottaa);
+  EXPECT_FALSE(peli.vuoro.ottelut_kaynnissa);
+}
+
 TEST_F(UusiPeli, KysymyksetJarjestyksessaJaKokonaisina) {
   vastaa({"1", "Leijonat"}, {false});
   ASSERT_TRUE(aloitaUusiPeli(peli));
