@@ -17,15 +17,11 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 
-inline const Luettelot& areenanLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
-class Areenakehys : public ::testing::Test {
+class Areenakehys : public ::testing::Test, public Testipeli<7> {
  protected:
   static constexpr int16_t karhut = 1;
   static constexpr int16_t sudet = 2;
@@ -86,9 +82,6 @@ class Areenakehys : public ::testing::Test {
     m.taistelu.aloitus_odottaa = 0;
     peli.vuoro.ok_odottaa = false;
   }
-
-  SkriptattuEsitys esitys;
-  Peli peli{areenanLuettelot(), esitys, 7};
 };
 
 }  // namespace ulvera

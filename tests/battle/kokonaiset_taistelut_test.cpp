@@ -13,14 +13,10 @@
 #include "core/peli.h"
 #include "satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 void tarkistaInvariantit(const Maailma& m, uint32_t siemen) {
   std::set<std::pair<int, int>> seisovat;
@@ -44,7 +40,7 @@ void tarkistaInvariantit(const Maailma& m, uint32_t siemen) {
 TEST(KokonaisetTaistelut, TietokoneetTaistelevatRatkaisuunAstiRikkomattaSaantoja) {
   for (uint32_t siemen = 1; siemen <= 60; ++siemen) {
     SkriptattuEsitys esitys;
-    Peli peli{luettelot(), esitys, siemen};
+    Peli peli{testiluettelot(), esitys, siemen};
     aloitaSatunnainenTaistelu(peli);
     const Maailma& m = peli.maailma;
     for (int askel = 0; askel < 5000 && m.taistelu.voittaja == 0; ++askel) {

@@ -11,6 +11,7 @@
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -100,7 +101,7 @@ class Kaadot : public ::testing::Test {
   }
   Gladiaattori& glad(int16_t joukkue, int16_t paikka) { return peli.maailma.joukkueet[joukkue].gladiaattorit[paikka]; }
 
-  Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   SkriptattuEsitys esitys;
   Peli peli{luettelot, esitys, 1};
 };

@@ -10,19 +10,15 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
 class KuukaudenRotu : public ::testing::Test {
  protected:
-  static const Luettelot& luettelot() {
-    static const Luettelot valmiit = rakennaLuettelot();
-    return valmiit;
-  }
-
-  SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 3};
+    SkriptattuEsitys esitys;
+  Peli peli{testiluettelot(), esitys, 3};
 };
 
 TEST_F(KuukaudenRotu, TekstiNimeaaRodunIsoinKirjaimin) {

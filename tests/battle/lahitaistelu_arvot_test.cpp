@@ -5,14 +5,10 @@
 #include "core/luettelot.h"
 #include "core/noppa.h"
 #include "magic/loitsukirja.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 Gladiaattori terve() {
   Gladiaattori g;
@@ -65,11 +61,11 @@ TEST(Vahinko, TikarinHeittoJaVoimabonus) {
   g.voima = 7;
   g.lahiase_laji = 2;
   g.lahiase = 1;  // Tikari 1d4+1
-  EXPECT_EQ(voimabonus(luettelot(), g), -2);
+  EXPECT_EQ(voimabonus(testiluettelot(), g), -2);
   g.voima = 13;
-  EXPECT_EQ(voimabonus(luettelot(), g), 1);
+  EXPECT_EQ(voimabonus(testiluettelot(), g), 1);
 
-  const Ase& tikari = kaytettavaAse(luettelot(), g, isku_lahi);
+  const Ase& tikari = kaytettavaAse(testiluettelot(), g, isku_lahi);
   EXPECT_EQ(tikari.nimi.trimmattu(), "Tikari");
   Noppa noppa(7);
   Noppa ennuste = noppa;
@@ -81,21 +77,21 @@ TEST(Puolustus, NyrkkiAseJaVaisto) {
   g.kyky[2][0] = 70;  // a fist parry skill never counts
   g.kyky[2][2] = 30;
   g.kyky[1][7] = 25;
-  EXPECT_EQ(puolustusarvo(luettelot(), g, isku_lahi), 10);
-  EXPECT_EQ(kaytettavaAse(luettelot(), g, isku_lahi).nimi.trimmattu(), "Nyrkki");
-  EXPECT_EQ(puolustusarvo(luettelot(), g, isku_ammus), 25);
+  EXPECT_EQ(puolustusarvo(testiluettelot(), g, isku_lahi), 10);
+  EXPECT_EQ(kaytettavaAse(testiluettelot(), g, isku_lahi).nimi.trimmattu(), "Nyrkki");
+  EXPECT_EQ(puolustusarvo(testiluettelot(), g, isku_ammus), 25);
 
   g.lahiase_laji = 2;
   g.lahiase = 2;  // Lyhyt Miekka, parry bonus 5
-  EXPECT_EQ(puolustusarvo(luettelot(), g, isku_lahi), 35);
+  EXPECT_EQ(puolustusarvo(testiluettelot(), g, isku_lahi), 35);
 
   // Seriously wounded (-10) with morale 2.5 (rounds to 2, the even neighbour).
   g.kesto_nyt = 13;
   g.moraali = 2.5F;
-  EXPECT_EQ(taistelumuutos(luettelot(), g), -8);
-  EXPECT_EQ(puolustusarvo(luettelot(), g, isku_lahi), 27);
+  EXPECT_EQ(taistelumuutos(testiluettelot(), g), -8);
+  EXPECT_EQ(puolustusarvo(testiluettelot(), g, isku_lahi), 27);
   g.lahiase_laji = 0;
-  EXPECT_EQ(puolustusarvo(luettelot(), g, isku_lahi), 2);
+  EXPECT_EQ(puolustusarvo(testiluettelot(), g, isku_lahi), 2);
 }
 
 TEST(Hyokkays, TaitoBonusJaMuutos) {
@@ -107,26 +103,26 @@ TEST(Hyokkays, TaitoBonusJaMuutos) {
   g.heittoase_laji = 6;
   g.heittoase = 3;
   g.moraali = -3.5F;  // rounds to -4
-  EXPECT_EQ(hyokkaysarvo(luettelot(), g, isku_lahi), 46);
-  EXPECT_EQ(hyokkaysarvo(luettelot(), g, isku_ammus), 29);
-  EXPECT_EQ(kaytettavaAse(luettelot(), g, isku_ammus).nimi.trimmattu(), "Varsijousi");
+  EXPECT_EQ(hyokkaysarvo(testiluettelot(), g, isku_lahi), 46);
+  EXPECT_EQ(hyokkaysarvo(testiluettelot(), g, isku_ammus), 29);
+  EXPECT_EQ(kaytettavaAse(testiluettelot(), g, isku_ammus).nimi.trimmattu(), "Varsijousi");
 }
 
 TEST(Suoja, PanssariJaSuojaloitsu) {
-  const int16_t loitsu = loitsuTyypilla(luettelot(), tyyppi_suojaus, 2);
+  const int16_t loitsu = loitsuTyypilla(testiluettelot(), tyyppi_suojaus, 2);
   ASSERT_NE(loitsu, 0);
   Gladiaattori g = terve();
   g.panssari = 4;
-  Suoja s = suoja(luettelot(), g);
+  Suoja s = suoja(testiluettelot(), g);
   EXPECT_EQ(s.pisteet, 4);
   EXPECT_FALSE(s.loitsu);
 
   g.vaikutus[1] = {0, loitsu, 5, 1};
-  s = suoja(luettelot(), g);
+  s = suoja(testiluettelot(), g);
   EXPECT_EQ(s.pisteet, 6);
   EXPECT_TRUE(s.loitsu);
   g.vaikutus[1][3] = 2;  // doubled by the race of the month when cast
-  EXPECT_EQ(suoja(luettelot(), g).pisteet, 8);
+  EXPECT_EQ(suoja(testiluettelot(), g).pisteet, 8);
 }
 
 }  // namespace

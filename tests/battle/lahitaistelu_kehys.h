@@ -15,15 +15,11 @@
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 #include "siemen.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 
-inline const Luettelot& taistelunLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
-class Taistelukehys : public ::testing::Test {
+class Taistelukehys : public ::testing::Test, public Testipeli<1> {
  protected:
   static constexpr int16_t oma = 1;
   static constexpr int16_t kone = 2;
@@ -61,9 +57,6 @@ class Taistelukehys : public ::testing::Test {
   }
 
   void kylva(uint32_t s) { peli.noppa.kylva(s); }
-
-  SkriptattuEsitys esitys;
-  Peli peli{taistelunLuettelot(), esitys, 1};
 
  private:
   void joukkue(int16_t t, std::string_view nimi, int16_t tietokone,

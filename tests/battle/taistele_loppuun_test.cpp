@@ -13,18 +13,14 @@
 #include "core/peli.h"
 #include "satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
 // Side 1 is the player's, side 2 the computer's; the battle waits for its first OK.
 struct Taistelu {
-  explicit Taistelu(uint32_t siemen) : peli{luettelot(), esitys, siemen} {
+  explicit Taistelu(uint32_t siemen) : peli{testiluettelot(), esitys, siemen} {
     aloitaSatunnainenTaistelu(peli);
     peli.maailma.joukkueet[1].tietokone = 0;
   }

@@ -8,25 +8,19 @@
 
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-class Cup : public ::testing::Test {
+class Cup : public ::testing::Test, public Testipeli<3> {
  protected:
-  static void SetUpTestSuite() { luettelot_ = new Luettelot(rakennaLuettelot()); }
-  static void TearDownTestSuite() { delete luettelot_; }
-  static const Luettelot* luettelot_;
-
-  SkriptattuEsitys esitys;
-  Peli peli{*luettelot_, esitys, 3};
   Maailma& m = peli.maailma;
 
   void nimeaJoukkueet() {
     for (int16_t t = 1; t <= 16; ++t) m.joukkueet[t].nimi.aseta("Joukkue" + std::to_string(t));
   }
 };
-const Luettelot* Cup::luettelot_ = nullptr;
 
 TEST(Cupotteluja, KierroksenOttelut) {
   const int16_t odotetut[] = {0, 8, 4, 2, 1, 0};

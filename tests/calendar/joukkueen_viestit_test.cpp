@@ -45,7 +45,7 @@ class OtsikotMuistava : public SkriptattuEsitys {
 
 TEST(JoukkueenViestit, NakyvatOmanJoukkueenOtsikkorivinAlla) {
   OtsikotMuistava esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 5};
+  Peli peli{testiluettelot(), esitys, 5};
   esitys.peli = &peli;
   pelaaKuukausia(peli, esitys, 4);  // wages, ticket income, bonuses, skill reports, visits
 

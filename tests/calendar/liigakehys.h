@@ -12,13 +12,9 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
-
-inline const Luettelot& liiganLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 // The team's one gladiator, "Taistelija" of race t, paid 40 kr.
 inline void yksiTaistelija(Peli& peli, int16_t t) {
@@ -32,7 +28,7 @@ inline void yksiTaistelija(Peli& peli, int16_t t) {
   g.palkka = 40;
 }
 
-class Liigakehys : public ::testing::Test {
+class Liigakehys : public ::testing::Test, public Testipeli<7> {
  protected:
   void rakenna(int pelaajia, int16_t kuukausi) {
     rakennaLiiganPohja(peli, pelaajia, kuukausi, [this](int16_t t) { yksiTaistelija(peli, t); });
@@ -43,9 +39,6 @@ class Liigakehys : public ::testing::Test {
 
   std::vector<std::string> viestit() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti); }
   std::vector<std::string> valinnat() const { return esitys.tekstitLajia(SkriptattuEsitys::Laji::Valinta); }
-
-  SkriptattuEsitys esitys;
-  Peli peli{liiganLuettelot(), esitys, 7};
 };
 
 }  // namespace ulvera

@@ -8,6 +8,7 @@
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 #include "../ui/nakyva.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -33,7 +34,7 @@ class Otsikko : public ::testing::Test {
     peli.vuoro.koodi = Ruutu::Kaupunki;
   }
 
-  Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   SkriptattuEsitys esitys;
   Peli peli{luettelot, esitys, 1};
 };

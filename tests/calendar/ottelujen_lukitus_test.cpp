@@ -15,7 +15,7 @@ namespace ulvera {
 namespace {
 
 // One human team's league month, stopped on its formation or in its battle.
-struct OttelutKaynnissa {
+struct OttelutKaynnissa : Testipeli<7> {
   explicit OttelutKaynnissa(bool taistelussa) {
     rakennaLiiganPohja(peli, 1, 1, [this](int16_t t) { yksiTaistelija(peli, t); });
     peli.maailma.joukkueet[1].gladiaattorit[1].loitsut[1] = {0, 2, 90};  // something to forget
@@ -30,9 +30,6 @@ struct OttelutKaynnissa {
     esitys.kyllaEi = {false};
     valikkokomento(peli, Komento::UusiPeli);
   }
-
-  SkriptattuEsitys esitys;
-  Peli peli{liiganLuettelot(), esitys, 7};
 };
 
 TEST(OttelujenLukitus, GladiaattorikomennotEivatMuutaJoukkuetta) {

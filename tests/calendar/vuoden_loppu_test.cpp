@@ -126,7 +126,7 @@ TEST_F(VuodenLoppu, IkaJaElakkeet) {
   EXPECT_EQ(j.gladiaattorit[1].ika, 35);
   EXPECT_EQ(j.gladiaattorit[2].nimi.trimmattu(), "Nuori");
   EXPECT_EQ(j.rahat, rahat + 3456);
-  const std::string rotu = liiganLuettelot().rodut[1].nimi.trimmattu();
+  const std::string rotu = testiluettelot().rodut[1].nimi.trimmattu();
   EXPECT_EQ(viestitJoissa("eläkeiän").at(0),
             "Legendaarinen sankari, " + rotu + " nimeltä Sankari joukkueesta Joukkue 1 on palvellut vuotensa "
             "gladiaattorina.\n\n" +

@@ -14,19 +14,15 @@
 #include "core/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "kuukauden_pelaaja.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-const Luettelot& vuodenLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
 class Vuosi : public ::testing::TestWithParam<uint32_t> {
  protected:
   SkriptattuEsitys esitys;
-  Peli peli{vuodenLuettelot(), esitys, GetParam()};
+  Peli peli{testiluettelot(), esitys, GetParam()};
 
   void aloitaPeli() {
     esitys.tekstit = {"2", "Ensimmäiset", "Toiset"};

@@ -75,7 +75,7 @@ class Automaattitallennus : public ::testing::Test {
 
   fs::path kansio;
   KyselynMuistava esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 11};
+  Peli peli{testiluettelot(), esitys, 11};
 };
 
 TEST_F(Automaattitallennus, KuukaudenAlutKiertavatKolmeaTiedostoaJaOmatTiedostotSaavatOlla) {
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
 // would change.
 TEST_F(Automaattitallennus, EiMuutaPeliaEikaKommenttia) {
   KyselynMuistava viiteEsitys;
-  Peli viite{tallennuksenLuettelot(), viiteEsitys, 11};
+  Peli viite{testiluettelot(), viiteEsitys, 11};
   pelaaKuukausia(peli, esitys, 2);
   pelaaKuukausia(viite, viiteEsitys, 2);
   ASSERT_TRUE(uusinAutomaattitallennus(kansio.string()).has_value());
@@ -194,7 +194,7 @@ class EsteellinenKansio : public Automaattitallennus, public ::testing::WithPara
 TEST_P(EsteellinenKansio, YksiKommenttiJaPeliJatkuu) {
   peli.automaattikansio = GetParam().kansio(kansio).string();
   KyselynMuistava viiteEsitys;
-  Peli viite{tallennuksenLuettelot(), viiteEsitys, 11};
+  Peli viite{testiluettelot(), viiteEsitys, 11};
   pelaaKuukausia(peli, esitys, 0);
   pelaaKuukausia(viite, viiteEsitys, 0);
 
@@ -298,7 +298,7 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
   const Maailma tallennettu = peli.maailma;
 
   KyselynMuistava uusiEsitys;
-  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  Peli uusi{testiluettelot(), uusiEsitys, 3};
   uusi.automaattikansio = kansio.string();
   nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);  // not offered yet: refused
   EXPECT_FALSE(uusi.maailma.kaynnissa);
@@ -338,7 +338,7 @@ TEST_F(Automaattitallennus, RikkinainenUusinAntaaTilaaEdelliselle) {
   fs::resize_file(tiedosto(2), 3044);
 
   KyselynMuistava uusiEsitys;
-  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  Peli uusi{testiluettelot(), uusiEsitys, 3};
   uusi.automaattikansio = kansio.string();
   naytaNimiIkkuna(uusi);
   EXPECT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);
@@ -361,7 +361,7 @@ class RikottuAutomaattitallennus : public Automaattitallennus,
 TEST_P(RikottuAutomaattitallennus, VirheJaNimiIkkunaJaa) {
   pelaaKuukausia(peli, esitys, 0);
   KyselynMuistava uusiEsitys;
-  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  Peli uusi{testiluettelot(), uusiEsitys, 3};
   uusi.automaattikansio = kansio.string();
   naytaNimiIkkuna(uusi);
   ASSERT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);

@@ -12,13 +12,9 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
-
-inline const Luettelot& lomakkeenLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 inline Gladiaattori tavallinen(std::string_view nimi, int16_t rotu) {
   Gladiaattori g;
@@ -34,7 +30,7 @@ inline Gladiaattori tavallinen(std::string_view nimi, int16_t rotu) {
   return g;
 }
 
-class Lomakekehys : public ::testing::Test {
+class Lomakekehys : public ::testing::Test, public Testipeli<1> {
  protected:
   static constexpr int16_t oma = 3;
   static constexpr int16_t kone = 4;
@@ -69,9 +65,6 @@ class Lomakekehys : public ::testing::Test {
   Gladiaattori& glad(int16_t joukkue, int16_t paikka) { return peli.maailma.joukkueet[joukkue].gladiaattorit[paikka]; }
   // A label of the sheet as the player sees it now.
   const Label& c(std::size_t indeksi) { return nakyvaNaytto(peli).lomake.cotsikot[indeksi]; }
-
-  SkriptattuEsitys esitys;
-  Peli peli{lomakkeenLuettelot(), esitys, 1};
 };
 
 }  // namespace ulvera

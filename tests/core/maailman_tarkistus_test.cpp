@@ -20,14 +20,10 @@
 #include "core/uusi_peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 // Two human players with ready squads; the world stops at the first bidding turn of
 // January 900, which is team 1's (the last place of division 4 bids first).
@@ -53,7 +49,7 @@ std::set<Invariantti> lajit(const std::vector<Rikkomus>& rikkomukset) {
 class InvariantitPelissa : public ::testing::TestWithParam<uint32_t> {
  protected:
   SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, GetParam()};
+  Peli peli{testiluettelot(), esitys, GetParam()};
 };
 
 // Two years and a month cross two year ends: retirements, promotions, the heroes.
@@ -92,15 +88,15 @@ int16_t vapaaRotu(const Maailma& m, int16_t t) {
 // The gladiator becomes one of another race, with that race's top attributes.
 void vaihdaRotu(Gladiaattori& g, int16_t rotu) {
   g.rotu = rotu;
-  g.voima = rodunMaksimi(luettelot(), rotu, ominaisuus_voima);
-  g.nopeus = rodunMaksimi(luettelot(), rotu, ominaisuus_nopeus);
-  g.mana_nyt = g.mana = rodunMaksimi(luettelot(), rotu, ominaisuus_mana);
-  g.kesto_nyt = g.kesto = rodunMaksimi(luettelot(), rotu, ominaisuus_kesto);
+  g.voima = rodunMaksimi(testiluettelot(), rotu, ominaisuus_voima);
+  g.nopeus = rodunMaksimi(testiluettelot(), rotu, ominaisuus_nopeus);
+  g.mana_nyt = g.mana = rodunMaksimi(testiluettelot(), rotu, ominaisuus_mana);
+  g.kesto_nyt = g.kesto = rodunMaksimi(testiluettelot(), rotu, ominaisuus_kesto);
 }
 
 // Hero n with his template's race and attributes, at his age.
 void teeSankariksi(Gladiaattori& g, int16_t n) {
-  const Gladiaattori& malli = luettelot().sankarit[static_cast<std::size_t>(n - 1)];
+  const Gladiaattori& malli = testiluettelot().sankarit[static_cast<std::size_t>(n - 1)];
   g.sankari = n;
   g.ika = elakeika;
   g.rotu = malli.rotu;
@@ -270,10 +266,8 @@ const Rikottu rikotut[] = {
      }},
 };
 
-class InvariantitRikottu : public ::testing::TestWithParam<Rikottu> {
+class InvariantitRikottu : public ::testing::TestWithParam<Rikottu>, public Testipeli<99> {
  protected:
-  SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 99};
 };
 
 TEST_P(InvariantitRikottu, RaportoiJuuriRikotunSaannon) {
@@ -309,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Tapaukset, InvariantitRikottu, ::testing::ValuesIn(riko
 // year end's prizes and the winter break, when nobody is paid.
 TEST(InvariantitRahat, TietokoneenRahakattoVainPalkkakuukaudenJalkeen) {
   SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 5};
+  Peli peli{testiluettelot(), esitys, 5};
   aloitaPeli(peli, esitys);
   Maailma& m = peli.maailma;
   m.joukkueet[16].rahat = 20001;

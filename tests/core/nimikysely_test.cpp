@@ -14,14 +14,10 @@
 #include "core/peli.h"
 #include "core/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 TEST(Nimikysely, KelpaaNimeksi) {
   struct Tapaus {
@@ -57,7 +53,7 @@ TEST(Nimikysely, VastauksetJaToistot) {
   for (const auto& t : tapaukset) {
     SCOPED_TRACE(t.mita);
     SkriptattuEsitys esitys;
-    Peli peli{luettelot(), esitys, 1};
+    Peli peli{testiluettelot(), esitys, 1};
     esitys.tekstit.assign(t.vastaukset.begin(), t.vastaukset.end());
     EXPECT_EQ(kysyNimi(peli, "Kirjoita nimi.", "", 16, t.tyhjana), t.nimi);
     EXPECT_EQ(esitys.tekstitLajia(SkriptattuEsitys::Laji::Tekstikysely).size(), static_cast<std::size_t>(t.kysymyksia));
@@ -67,7 +63,7 @@ TEST(Nimikysely, VastauksetJaToistot) {
 
 TEST(Nimikysely, UudenPelinJoukkueEiJaaNimettomaksi) {
   SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 2};
+  Peli peli{testiluettelot(), esitys, 2};
   esitys.tekstit = {"1", "    ", "Sudet"};
   esitys.kyllaEi = {true};
   ASSERT_TRUE(aloitaUusiPeli(peli));

@@ -25,7 +25,7 @@ namespace {
 const Maailma& pelattuMaailma() {
   static const Maailma maailma = [] {
     SkriptattuEsitys esitys;
-    Peli peli{tallennuksenLuettelot(), esitys, 5};
+    Peli peli{testiluettelot(), esitys, 5};
     pelaaKuukausia(peli, esitys, 3);
     paivitaKaikkienAikojen(peli.maailma);
     tallennaCuppolku(peli.maailma);
@@ -97,9 +97,9 @@ const Muutos muutokset[] = {
     {"Kesto32767", [](Maailma& m) { glad(m).kesto = glad(m).kesto_nyt = suurin; }, true},
     {"KestoNytVajaa", [](Maailma& m) { --glad(m).kesto_nyt; }, true},
     {"VoimaRodunMaksimissa",
-     [](Maailma& m) { glad(m).voima = rodunMaksimi(tallennuksenLuettelot(), glad(m).rotu, ominaisuus_voima); }, false},
+     [](Maailma& m) { glad(m).voima = rodunMaksimi(testiluettelot(), glad(m).rotu, ominaisuus_voima); }, false},
     {"VoimaYliRodunMaksimin",
-     [](Maailma& m) { glad(m).voima = static_cast<int16_t>(rodunMaksimi(tallennuksenLuettelot(), glad(m).rotu, 1) + 1); },
+     [](Maailma& m) { glad(m).voima = static_cast<int16_t>(rodunMaksimi(testiluettelot(), glad(m).rotu, 1) + 1); },
      true},
     {"ManaMiinus100", [](Maailma& m) { glad(m).mana = glad(m).mana_nyt = -100; }, true},
     {"Kyky90", [](Maailma& m) { glad(m).kyky[1][2] = 90; }, false},
@@ -149,7 +149,7 @@ const Muutos muutokset[] = {
 class Tarkistus : public ::testing::TestWithParam<Muutos> {};
 
 TEST_P(Tarkistus, HylataanTaiOtetaanSisaan) {
-  const Luettelot& l = tallennuksenLuettelot();
+  const Luettelot& l = testiluettelot();
   Maailma m = pelattuMaailma();
   ASSERT_TRUE(m.joukkueet[9].tietokone != 0 && m.nykyjoukkue != 9 && ihminen(m).lkm >= 2 && m.varvattavia < 8);
   ASSERT_EQ(m.varvays, 1);

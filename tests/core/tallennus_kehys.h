@@ -17,13 +17,9 @@
 #include "core/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "../calendar/kuukauden_pelaaja.h"
+#include "../testipeli.h"
 
 namespace ulvera {
-
-inline const Luettelot& tallennuksenLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 // Keeps the last file dialog's whole request.
 class KyselynMuistava : public SkriptattuEsitys {

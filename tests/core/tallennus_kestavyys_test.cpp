@@ -21,7 +21,7 @@ namespace {
 
 Tallennusdata pelatunPelinTiedosto() {
   SkriptattuEsitys esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 5};
+  Peli peli{testiluettelot(), esitys, 5};
   pelaaKuukausia(peli, esitys, 4);
   return tallennuskuva(peli.maailma);
 }
@@ -29,7 +29,7 @@ Tallennusdata pelatunPelinTiedosto() {
 TEST(TallennuksenKestavyys, TallennusLuettunaJaUudelleenTallennettunaOnTavulleenSama) {
   const Tallennusdata ensimmainen = pelatunPelinTiedosto();
   ASSERT_EQ(ensimmainen.size(), tallennuksen_koko);
-  const std::optional<Maailma> luettu = puraTallennus(tallennuksenLuettelot(), ensimmainen);
+  const std::optional<Maailma> luettu = puraTallennus(testiluettelot(), ensimmainen);
   ASSERT_TRUE(luettu.has_value());
   EXPECT_EQ(koodaaTallennus(*luettu), ensimmainen);
 }
@@ -54,7 +54,7 @@ TEST(TallennuksenKestavyys, RikotutTiedostotHylataanTaiNeOvatEhjia) {
         for (int i = 0; i < muutoksia; ++i) rikottu[arpa() % rikottu.size()] = static_cast<uint8_t>(arpa());
       }
     }
-    const std::optional<Maailma> tulos = puraTallennus(tallennuksenLuettelot(), rikottu);
+    const std::optional<Maailma> tulos = puraTallennus(testiluettelot(), rikottu);
     if (!tulos) {
       ++hylattyja;
       continue;
@@ -62,10 +62,10 @@ TEST(TallennuksenKestavyys, RikotutTiedostotHylataanTaiNeOvatEhjia) {
     ++luettuja;
     // What was let in must be a world the game can run: loaded the way a player loads
     // it, shown on the screen, and every gladiator's sheet drawn.
-    ASSERT_TRUE(onMahdollinenMaailma(tallennuksenLuettelot(), *tulos)) << kierros;
+    ASSERT_TRUE(onMahdollinenMaailma(testiluettelot(), *tulos)) << kierros;
     ASSERT_TRUE(kirjoitaTallennus(polku, rikottu));
     SkriptattuEsitys esitys;
-    Peli peli{tallennuksenLuettelot(), esitys, 1};
+    Peli peli{testiluettelot(), esitys, 1};
     esitys.tiedostot = {polku};
     ASSERT_TRUE(avaa(peli)) << kierros;
     for (int16_t t = 1; t <= joukkueita; ++t) {
@@ -117,7 +117,7 @@ std::vector<Tallennusdata> aarirajat(const Tallennusdata& alkuperainen) {
 // refused, or its world passes the checks, writes back as it was read, and plays a
 // month of the game keeping every rule.
 TEST(TallennuksenKestavyys, KenttaKerrallaanAarirajoilla) {
-  const Luettelot& l = tallennuksenLuettelot();
+  const Luettelot& l = testiluettelot();
   const Tallennusdata alkuperainen = pelatunPelinTiedosto();
   const std::optional<Maailma> perus = puraTallennus(l, alkuperainen);
   ASSERT_TRUE(perus.has_value());

@@ -107,7 +107,7 @@ TEST(TallennusKoodaus, KantajatPitavatPoolinListanJaTilanJaMuutaOnNollaa) {
 
 TEST(TallennusKoodaus, PelattuMaailmaPalaaSamana) {
   SkriptattuEsitys esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 5};
+  Peli peli{testiluettelot(), esitys, 5};
   pelaaKuukausia(peli, esitys, 4);
   Maailma& m = peli.maailma;
   ASSERT_EQ(m.kuukausi, 5);

@@ -51,7 +51,7 @@ class Tallennus : public ::testing::Test {
   fs::path kansio;
   std::string polku;
   KyselynMuistava esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 11};
+  Peli peli{testiluettelot(), esitys, 11};
 };
 
 TEST_F(Tallennus, TallennettuPeliPalaaSamanaJaJohdetutRakennetaanUudelleen) {
@@ -274,7 +274,7 @@ TEST_F(Tallennus, NimiIkkunastaAvattuPeliNayttaaPaaikkunan) {
   const Maailma tallennettu = peli.maailma;
 
   KyselynMuistava uusiEsitys;
-  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  Peli uusi{testiluettelot(), uusiEsitys, 3};
   uusiEsitys.tiedostot.push_back(std::nullopt);
   nimiIkkunanNappi(uusi, NimiIkkunanNappi::AvaaPeli);
   EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Nimi);
@@ -295,7 +295,7 @@ TEST_F(Tallennus, OhjelmalleAnnettuTiedostoAvataanIlmanDialogia) {
   tallennaTiedostoon(polku);
 
   KyselynMuistava uusiEsitys;
-  Peli uusi{tallennuksenLuettelot(), uusiEsitys, 3};
+  Peli uusi{testiluettelot(), uusiEsitys, 3};
   avaaNimiIkkunasta(uusi, (kansio / "eiole.UL5").string());
   EXPECT_EQ(uusi.naytto.ikkuna, Ikkuna::Nimi);
   EXPECT_FALSE(uusi.maailma.kaynnissa);

@@ -15,8 +15,8 @@ namespace {
 TEST(TekstitLuetaan, IlmanNakymaaPelataanSamatKuukaudet) {
   SkriptattuEsitys nakyvaEsitys;
   SkriptattuEsitys sokeaEsitys;
-  Peli nakyva{tallennuksenLuettelot(), nakyvaEsitys, 17};
-  Peli sokea{tallennuksenLuettelot(), sokeaEsitys, 17};
+  Peli nakyva{testiluettelot(), nakyvaEsitys, 17};
+  Peli sokea{testiluettelot(), sokeaEsitys, 17};
   nakyvaEsitys.ennenDialogia = [&nakyva] { paivitaNaytto(nakyva); };
   sokea.naytto.tekstit_luetaan = false;
   pelaaKuukausia(nakyva, nakyvaEsitys, 3);

@@ -80,7 +80,7 @@ TEST_P(Erikoistiedosto, HylataanOdottamatta) {
   EXPECT_EQ(luettu, std::nullopt);
 
   SkriptattuEsitys esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 1};
+  Peli peli{testiluettelot(), esitys, 1};
   EXPECT_FALSE(vahdittu<bool>(polku, [&] { return avaaPolusta(peli, polku.string()); }));
   EXPECT_EQ(esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti),
             std::vector<std::string>{"Tiedoston avauksessa tapahtui virhe!"});

@@ -11,15 +11,11 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 
-inline const Luettelot& tilastojenLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
-class Tilastokehys : public ::testing::Test {
+class Tilastokehys : public ::testing::Test, public Testipeli<1> {
  protected:
   void SetUp() override {
     for (int16_t t = 1; t <= joukkueita; ++t) {
@@ -44,9 +40,6 @@ class Tilastokehys : public ::testing::Test {
     EXPECT_EQ(esitys.tapahtumat.back().laji, SkriptattuEsitys::Laji::Sivu);
     return esitys.tapahtumat.back();
   }
-
-  SkriptattuEsitys esitys;
-  Peli peli{tilastojenLuettelot(), esitys, 1};
 };
 
 }  // namespace ulvera

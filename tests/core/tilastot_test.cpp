@@ -127,7 +127,7 @@ TEST(Tilastoarvot, YhdistetytArvot) {
 }
 
 TEST(Tilastoarvot, VarusteidenListahintaIlmanNyrkkiaJaTyhjiaPaikkoja) {
-  const Luettelot& l = tilastojenLuettelot();
+  const Luettelot& l = testiluettelot();
   Gladiaattori g;
   annaAlokkaanVarusteet(g);  // fist, no bow, clothes
   EXPECT_EQ(varusteidenListahinta(l, g), 0);

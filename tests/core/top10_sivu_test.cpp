@@ -6,16 +6,12 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-const Luettelot& sivunLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
-class VuodenKaadot : public ::testing::Test {
+class VuodenKaadot : public ::testing::Test, public Testipeli<1> {
  protected:
   void SetUp() override {
     peli.maailma.vuosi = 903;
@@ -41,9 +37,6 @@ class VuodenKaadot : public ::testing::Test {
       g.vuoden_kaadot = u.kaadot;
     }
   }
-
-  SkriptattuEsitys esitys;
-  Peli peli{sivunLuettelot(), esitys, 1};
 };
 
 // Equal kills go by the teams' standing, not their index: division 1 first.

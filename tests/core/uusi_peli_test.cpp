@@ -10,6 +10,7 @@
 #include "core/peli.h"
 #include "ui/komennot.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -47,10 +48,6 @@ std::string nimikysymys(int pelaaja) {
 
 class UusiPeli : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { luettelot_ = new Luettelot(rakennaLuettelot()); }
-  static void TearDownTestSuite() { delete luettelot_; }
-  static const Luettelot* luettelot_;
-
   void SetUp() override { esitys.naytto = &peli.naytto; }
 
   void vastaa(std::vector<std::string> tekstit, std::vector<bool> kyllaEi = {}) {
@@ -72,9 +69,8 @@ class UusiPeli : public ::testing::Test {
   Joukkue& joukkue(int t) { return peli.maailma.joukkueet[static_cast<std::size_t>(t)]; }
 
   KurkistavaEsitys esitys;
-  Peli peli{*luettelot_, esitys, 11};
+  Peli peli{testiluettelot(), esitys, 11};
 };
-const Luettelot* UusiPeli::luettelot_ = nullptr;
 
 TEST_F(UusiPeli, YksiPelaajaAvaaPelinJaNaytonTilan) {
   valikkokomento(peli, Komento::VaikeusMahdoton);
@@ -332,7 +328,7 @@ TEST_F(UusiPeli, ToinenUusiPeliEiKannaMitaanEdellisesta) {
   ASSERT_TRUE(aloitaUusiPeli(peli));
 
   KurkistavaEsitys toinenEsitys;
-  Peli tuore{*luettelot_, toinenEsitys, 99};
+  Peli tuore{testiluettelot(), toinenEsitys, 99};
   toinenEsitys.naytto = &tuore.naytto;
   toinenEsitys.tekstit = {"1", "Paluu"};
   toinenEsitys.kyllaEi = {true};

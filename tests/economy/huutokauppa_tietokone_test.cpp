@@ -123,7 +123,7 @@ TEST_F(Tietokoneenvalinta, TarjousVoiViedaRahatMiinukselle) {
 // keeps it within nine gladiators and one of each race, and every krona is
 // accounted for.
 TEST(Huutokauppa, UusienPelienHuutokaupatPysyvatSaannoissa) {
-  const Luettelot& luettelot = huutokaupanLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   for (uint32_t siemen = 1; siemen <= 40; ++siemen) {
     SCOPED_TRACE(siemen);
     SkriptattuEsitys esitys;

@@ -18,13 +18,9 @@
 #include "magic/loitsukirja.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
-
-inline const Luettelot& huutokaupanLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 // A gladiator of the type: the attribute that decides it is the largest.
 inline Gladiaattori tyypin(int16_t tyyppi, std::string_view nimi, int16_t rotu, int16_t palkka) {
@@ -60,7 +56,7 @@ inline int32_t hankinnatListahinnoin(const Luettelot& luettelot, const Joukkue& 
   return arvo;
 }
 
-struct Huutokauppaliiga {
+struct Huutokauppaliiga : Testipeli<7> {
   Huutokauppaliiga() {
     Maailma& m = peli.maailma;
     m.kaynnissa = true;
@@ -141,9 +137,6 @@ struct Huutokauppaliiga {
     return m.varvays == 1 && m.tarjousvuoro == m.nykyjoukkue && peli.vuoro.koodi == Ruutu::Huutokauppa &&
            peli.naytto.lista.kauppab[tarjousnappi].kaytossa;
   }
-
-  SkriptattuEsitys esitys;
-  Peli peli{huutokaupanLuettelot(), esitys, 7};
 };
 
 class Huutokauppakehys : public ::testing::Test, public Huutokauppaliiga {};

@@ -12,13 +12,9 @@
 #include "economy/varusteet.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
-
-inline const Luettelot& managerinLuettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 // No equipment at all: the fist, no missile weapon, "Vaatteet", no spells.
 inline Gladiaattori paljas(std::string_view nimi, int16_t voima, int16_t nopeus, int16_t mana = 10) {
@@ -35,7 +31,7 @@ inline Gladiaattori paljas(std::string_view nimi, int16_t voima, int16_t nopeus,
   return g;
 }
 
-class Managerikehys : public ::testing::Test {
+class Managerikehys : public ::testing::Test, public Testipeli<1> {
  protected:
   static constexpr int16_t t = 5;
 
@@ -61,9 +57,6 @@ class Managerikehys : public ::testing::Test {
   }
 
   int16_t hinta(int16_t laji, int16_t rivi) const { return esineenHinta(peli.luettelot, laji, rivi); }
-
-  SkriptattuEsitys esitys;
-  Peli peli{managerinLuettelot(), esitys, 1};
 };
 
 }  // namespace ulvera

@@ -23,7 +23,7 @@ TEST(Rivirajat, DivisioonienRivitJaKeihaanHinta) {
     const Rivirajat r = rivirajat(c.divisioona);
     EXPECT_EQ(r.alin, c.alin);
     EXPECT_EQ(r.ylin, c.ylin);
-    EXPECT_EQ(esineenHinta(managerinLuettelot(), laji_keihas, r.ylin), c.keihas);
+    EXPECT_EQ(esineenHinta(testiluettelot(), laji_keihas, r.ylin), c.keihas);
   }
 }
 

@@ -42,14 +42,14 @@ class Potkut : public Liigakehys {
 TEST_F(Potkut, VarusteidenArvo) {
   Gladiaattori g;
   varusta(g);
-  ASSERT_EQ(esineenNimi(liiganLuettelot(), laji_miekka, 10), "Mahtimiekka");
-  ASSERT_EQ(esineenNimi(liiganLuettelot(), laji_jousi, 10), "Mahtijousi");
-  ASSERT_EQ(esineenNimi(liiganLuettelot(), laji_panssari, 10), "Mahtihaarniska");
-  EXPECT_EQ(varusteidenArvo(liiganLuettelot(), g), 2959 + 3673 + 3456);
+  ASSERT_EQ(esineenNimi(testiluettelot(), laji_miekka, 10), "Mahtimiekka");
+  ASSERT_EQ(esineenNimi(testiluettelot(), laji_jousi, 10), "Mahtijousi");
+  ASSERT_EQ(esineenNimi(testiluettelot(), laji_panssari, 10), "Mahtihaarniska");
+  EXPECT_EQ(varusteidenArvo(testiluettelot(), g), 2959 + 3673 + 3456);
   Gladiaattori paljas;
   paljas.lahiase = 1;
   paljas.heittoase_laji = laji_jousi;
-  EXPECT_EQ(varusteidenArvo(liiganLuettelot(), paljas), 0);
+  EXPECT_EQ(varusteidenArvo(testiluettelot(), paljas), 0);
 }
 
 TEST_F(Potkut, ErottaminenMyyVarusteetSiirtaaPaikatJaJaadyttaaKaatajan) {

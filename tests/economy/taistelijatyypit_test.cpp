@@ -7,6 +7,7 @@
 
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -76,14 +77,8 @@ TEST(TarvittavaTyyppi, TyyppiIlmanTavoiteosuuttaEiKoskaanTarvita) {
   EXPECT_EQ(tarvittavaTyyppi(j), manatyyppi);
 }
 
-class Aloitusjoukkue : public ::testing::Test {
+class Aloitusjoukkue : public ::testing::Test, public Testipeli<7> {
  protected:
-  static void SetUpTestSuite() { luettelot_ = new Luettelot(rakennaLuettelot()); }
-  static void TearDownTestSuite() { delete luettelot_; }
-  static const Luettelot* luettelot_;
-
-  SkriptattuEsitys esitys;
-  Peli peli{*luettelot_, esitys, 7};
 
   Joukkue& ehdokkaat() { return peli.maailma.joukkueet[0]; }
   Joukkue& valmisteltava(int32_t rahat) {
@@ -95,7 +90,6 @@ class Aloitusjoukkue : public ::testing::Test {
     ehdokkaat() = joukkue(gladiaattorit);
   }
 };
-const Luettelot* Aloitusjoukkue::luettelot_ = nullptr;
 
 // Race, type and fee (5 x salary) of hand-made candidates.
 const Gladiaattori ehdokasA = gladiaattori(15, 10, 5, 1, 100);  // strength, 500

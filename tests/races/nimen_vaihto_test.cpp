@@ -8,6 +8,7 @@
 #include "core/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -38,7 +39,7 @@ class NimenVaihto : public ::testing::Test {
   }
   Gladiaattori& nykyinen() { return peli.maailma.joukkueet[4].gladiaattorit[2]; }
 
-  Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   OletuksetMuistava esitys;
   Peli peli{luettelot, esitys, 1};
 };

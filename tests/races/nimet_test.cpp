@@ -11,14 +11,10 @@
 #include "core/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 template <std::size_t N>
 std::set<std::string> nimijoukko(const std::array<Teksti<20>, N>& lista) {
@@ -37,7 +33,7 @@ std::map<std::string, int> toistuvat(const std::array<Teksti<20>, N>& lista) {
 }
 
 TEST(Nimilistat, PituudetJaMerkinnatTunnetuillaPaikoilla) {
-  const Nimilistat& l = luettelot().nimilistat;
+  const Nimilistat& l = testiluettelot().nimilistat;
   EXPECT_EQ(l.haltia_alut.size(), 46U);
   EXPECT_EQ(l.haltia_loput.size(), 37U);
   EXPECT_EQ(l.kaapionimet.size(), 74U);
@@ -64,7 +60,7 @@ TEST(Nimilistat, PituudetJaMerkinnatTunnetuillaPaikoilla) {
 }
 
 TEST(Nimilistat, VainLuetellutNimetToistuvat) {
-  const Nimilistat& l = luettelot().nimilistat;
+  const Nimilistat& l = testiluettelot().nimilistat;
   EXPECT_TRUE(toistuvat(l.haltia_alut).empty());
   EXPECT_TRUE(toistuvat(l.haltia_loput).empty());
   EXPECT_EQ(toistuvat(l.kaapionimet), (std::map<std::string, int>{{"Thjófr", 2}}));
@@ -77,14 +73,12 @@ TEST(Nimilistat, VainLuetellutNimetToistuvat) {
                                                                   {"Underwood", 2}}));
 }
 
-class UusiNimi : public ::testing::Test {
+class UusiNimi : public ::testing::Test, public Testipeli<4242> {
  protected:
-  SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 4242};
 };
 
 TEST_F(UusiNimi, HaltiamaisetRodutSaavatYhdyssanan) {
-  const Nimilistat& l = luettelot().nimilistat;
+  const Nimilistat& l = testiluettelot().nimilistat;
   const std::set<std::string> alut = nimijoukko(l.haltia_alut);
   const std::set<std::string> loput = nimijoukko(l.haltia_loput);
   for (const int16_t rotu : {rotunro::haltia, rotunro::druidi, rotunro::samooja}) {
@@ -101,7 +95,7 @@ TEST_F(UusiNimi, HaltiamaisetRodutSaavatYhdyssanan) {
 }
 
 TEST_F(UusiNimi, KaapiotJaMuutOmistaListoistaan) {
-  const Nimilistat& l = luettelot().nimilistat;
+  const Nimilistat& l = testiluettelot().nimilistat;
   const std::set<std::string> kaapiot = nimijoukko(l.kaapionimet);
   const std::set<std::string> yleiset = nimijoukko(l.yleisnimet);
   const struct {

@@ -11,14 +11,10 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 struct Nopat {
   int noppia = 0;
@@ -80,7 +76,7 @@ const Rotuodotus rotuodotukset[rotuja] = {
 
 TEST(Rodut, NopatJaKokoJokaiselleRodulle) {
   for (int r = 0; r < rotuja; ++r) {
-    const Rotu& rotu = luettelot().rodut[r];
+    const Rotu& rotu = testiluettelot().rodut[r];
     const Rotuodotus& odotus = rotuodotukset[r];
     EXPECT_EQ(rotu.nimi.trimmattu(), odotus.nimi) << r;
     EXPECT_EQ(rotu.koko, odotus.koko) << odotus.nimi;
@@ -180,7 +176,7 @@ const std::array<int, 11> loitsulisat[rotuja] = {
 
 TEST(Rodut, TaitoJaLoitsulisatJokaiselleRodulle) {
   for (int r = 0; r < rotuja; ++r) {
-    const Rotu& rotu = luettelot().rodut[r];
+    const Rotu& rotu = testiluettelot().rodut[r];
     const std::string nimi = rotu.nimi.trimmattu();
     for (int c = 0; c < 8; ++c) {
       EXPECT_EQ(rotu.kykylisa[0][c], 0) << nimi;
@@ -214,7 +210,7 @@ TEST(Rodut, AakkosjarjestysVertaaKoodisivunTavuja) {
       "Otus", "Parantaja", "Peikko", "Ritari", "Rosvo", "Samooja",
       "Sumo", "Tonttu", "Velho", "Velhotar", "Zombie", "Örkki"};
   std::vector<std::string> nimet;
-  for (const int16_t r : luettelot().rotujarjestys) nimet.push_back(luettelot().rodut[r].nimi.trimmattu());
+  for (const int16_t r : testiluettelot().rotujarjestys) nimet.push_back(testiluettelot().rodut[r].nimi.trimmattu());
   EXPECT_EQ(nimet, odotettu);
 }
 
@@ -232,18 +228,18 @@ TEST(Rodut, RodunMaksimi) {
       {rotunro::feenix, ominaisuus_mana, 27},
   };
   for (const auto& t : tapaukset) {
-    EXPECT_EQ(rodunMaksimi(luettelot(), t.rotu, t.k), t.maksimi) << t.rotu << " k=" << t.k;
+    EXPECT_EQ(rodunMaksimi(testiluettelot(), t.rotu, t.k), t.maksimi) << t.rotu << " k=" << t.k;
   }
 }
 
 TEST(Rodut, HeitotPysyvatNoppienRajoissaIlmanKestolisaa) {
   SkriptattuEsitys esitys;
-  Peli peli(luettelot(), esitys, 20240517);
+  Peli peli(testiluettelot(), esitys, 20240517);
   for (int16_t r = 0; r < rotuja; ++r) {
     for (int k = 1; k <= 4; ++k) {
-      const Rotu& rotu = luettelot().rodut[r];
+      const Rotu& rotu = testiluettelot().rodut[r];
       const int pienin = rotu.noppia[k] + rotu.lisa[k];
-      const int suurin = rodunMaksimi(luettelot(), r, k) - (k == ominaisuus_kesto ? kestolisa : 0);
+      const int suurin = rodunMaksimi(testiluettelot(), r, k) - (k == ominaisuus_kesto ? kestolisa : 0);
       for (int i = 0; i < 200; ++i) {
         const int16_t arvo = heitaOminaisuus(peli, r, k);
         ASSERT_GE(arvo, pienin) << rotu.nimi.trimmattu() << " k=" << k;
@@ -256,7 +252,7 @@ TEST(Rodut, HeitotPysyvatNoppienRajoissaIlmanKestolisaa) {
 TEST(Rodut, YhdenNopanHeittoSaavuttaaMolemmatAaripaat) {
   // Minotauri's Nopeus is a bare 1d6 and can be 1; Tonttu's Kesto roll is 1d6+2.
   SkriptattuEsitys esitys;
-  Peli peli(luettelot(), esitys, 7);
+  Peli peli(testiluettelot(), esitys, 7);
   const struct {
     int16_t rotu;
     int k;

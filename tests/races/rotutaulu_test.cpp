@@ -6,6 +6,7 @@
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -36,12 +37,12 @@ const char* const rotutaulu =
     "* Liskomies    3d6    2d6    2d6+8  3d6+10  * Örkki        2d6+4  3d6+4  3d6    2d6+10 \n";
 
 TEST(Rotutaulu, SivuKokonaisuudessaan) {
-  const Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   EXPECT_EQ(rotutauluTeksti(luettelot), rotutaulu);
 }
 
 TEST(Rotutaulu, NaytetaanOhjesivunaOtsikollaan) {
-  const Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   SkriptattuEsitys esitys;
   Peli peli(luettelot, esitys, 1);
   naytaRotutaulu(peli);

@@ -15,14 +15,10 @@
 #include "core/teksti.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 struct Sankariodotus {
   int numero;
@@ -60,7 +56,7 @@ const Sankariodotus sankariodotukset[] = {
 
 int16_t rodunNumero(const std::string& nimi) {
   for (int16_t r = 0; r < rotuja; ++r) {
-    if (luettelot().rodut[r].nimi.trimmattu() == nimi) return r;
+    if (testiluettelot().rodut[r].nimi.trimmattu() == nimi) return r;
   }
   ADD_FAILURE() << "ei rotua " << nimi;
   return -1;
@@ -96,7 +92,7 @@ Gladiaattori odotettuPohja(const Sankariodotus& o, const Teksti<20>& nimi) {
 TEST(Sankarit, PohjatTaulukonMukaan) {
   ASSERT_EQ(std::size(sankariodotukset), static_cast<std::size_t>(sankareita));
   for (const Sankariodotus& o : sankariodotukset) {
-    const Gladiaattori& pohja = luettelot().sankarit[static_cast<std::size_t>(o.numero - 1)];
+    const Gladiaattori& pohja = testiluettelot().sankarit[static_cast<std::size_t>(o.numero - 1)];
     const std::string nimi = pohja.nimi.trimmattu();
     if (*o.nimi != '\0') {
       EXPECT_EQ(nimi, o.nimi) << o.numero;
@@ -109,16 +105,13 @@ TEST(Sankarit, PohjatTaulukonMukaan) {
 
 TEST(Sankarit, NimetOvatErillisiaEivatkaTyhjia) {
   std::set<std::string> nimet;
-  for (const Gladiaattori& g : luettelot().sankarit) nimet.insert(g.nimi.trimmattu());
+  for (const Gladiaattori& g : testiluettelot().sankarit) nimet.insert(g.nimi.trimmattu());
   EXPECT_EQ(nimet.size(), static_cast<std::size_t>(sankareita));
   EXPECT_EQ(nimet.count(""), 0U);
 }
 
-class SankariArvonta : public ::testing::Test {
+class SankariArvonta : public ::testing::Test, public Testipeli<99> {
  protected:
-  SkriptattuEsitys esitys;
-  Peli peli{luettelot(), esitys, 99};
-
   // Puts heroes into teams, nine to a team, starting from team 1.
   void palvelukseen(const std::vector<int16_t>& numerot) {
     for (std::size_t i = 0; i < numerot.size(); ++i) {
@@ -165,7 +158,7 @@ TEST_F(SankariArvonta, AinoaVapaaSankariValmiinaPooliin) {
   EXPECT_EQ(g.ika, 35);
   // Toughness 840 at age 35: Int((840 / 25)^2 / 10) + 100.
   EXPECT_EQ(g.palkka, 212);
-  EXPECT_EQ(g.kyky, luettelot().sankarit[6].kyky);
+  EXPECT_EQ(g.kyky, testiluettelot().sankarit[6].kyky);
   EXPECT_EQ(peli.maailma.joukkueet[0].gladiaattorit[0], g);
 
   EXPECT_EQ(esitys.tekstitLajia(SkriptattuEsitys::Laji::Viesti),
@@ -201,7 +194,7 @@ TEST_F(SankariArvonta, VapaistaArvotaanJokainen) {
     ASSERT_TRUE(g.has_value());
     ASSERT_GE(g->sankari, 1);
     ASSERT_LE(g->sankari, sankareita);
-    EXPECT_EQ(g->nimi, luettelot().sankarit[static_cast<std::size_t>(g->sankari - 1)].nimi);
+    EXPECT_EQ(g->nimi, testiluettelot().sankarit[static_cast<std::size_t>(g->sankari - 1)].nimi);
     nahdyt.insert(g->sankari);
   }
   EXPECT_EQ(nahdyt.size(), static_cast<std::size_t>(sankareita));

@@ -9,30 +9,24 @@
 #include "economy/varusteet.h"
 #include "races/alokas.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-class UusiGladiaattori : public ::testing::Test {
+class UusiGladiaattori : public ::testing::Test, public Testipeli<1> {
  protected:
-  static void SetUpTestSuite() { luettelot_ = new Luettelot(rakennaLuettelot()); }
-  static void TearDownTestSuite() { delete luettelot_; }
-
-  SkriptattuEsitys esitys;
-  Peli peli{*luettelot_, esitys, 1};
-  static const Luettelot* luettelot_;
 
   // How far a rolled skill lies above its base: the noppa(11) part and any extra.
   static int heitto(int arvo, int perus) { return arvo - perus; }
 };
-const Luettelot* UusiGladiaattori::luettelot_ = nullptr;
 
 TEST_F(UusiGladiaattori, KyvytSyntyvatPohjastaNopeudestaJaRodusta) {
   for (uint32_t siemen = 0; siemen < 300; ++siemen) {
     peli.noppa.kylva(siemen);
     uusiGladiaattori(peli, 3, 2);
     const Gladiaattori& g = peli.maailma.joukkueet[3].gladiaattorit[2];
-    const auto& lisat = luettelot_->rodut[g.rotu].kykylisa;
+    const auto& lisat = testiluettelot().rodut[g.rotu].kykylisa;
     const int n = g.nopeus - 10;
     for (int c = 0; c <= 7; ++c) {
       // The fist gets 20 more and the crossbow 10 more; a cap at 90 can only lower a skill.
@@ -130,14 +124,14 @@ TEST_F(UusiGladiaattori, KovuusVarusteineenLisaaKymmenyksenHinnoista) {
   Gladiaattori g{};
   g.kesto = 10;
   annaAlokkaanVarusteet(g);
-  EXPECT_EQ(kovuusVarusteineen(*luettelot_, g), kovuus(g));  // bare fist, no bow, clothes
+  EXPECT_EQ(kovuusVarusteineen(testiluettelot(), g), kovuus(g));  // bare fist, no bow, clothes
   // Tikari 71 + Mahtivarsijousi 2989 + Nahkanuttu 32 = 3092, a tenth is 309.
   g.lahiase_laji = laji_miekka;
   g.lahiase = 1;
   g.heittoase_laji = laji_varsijousi;
   g.heittoase = 10;
   g.panssari = 1;
-  EXPECT_EQ(kovuusVarusteineen(*luettelot_, g), kovuus(g) + 309);
+  EXPECT_EQ(kovuusVarusteineen(testiluettelot(), g), kovuus(g) + 309);
 }
 
 }  // namespace

@@ -10,17 +10,13 @@
 
 #include "core/teksti.h"
 #include "json_tarkistus.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
-
 TEST(LuetteloJson, JokainenLuettelonRiviKerran) {
-  const std::string json = luettelotJsonina(luettelot(), false);
+  const std::string json = luettelotJsonina(testiluettelot(), false);
   ASSERT_TRUE(JsonTarkistus::kelvollinen(json));
   EXPECT_EQ(esiintymia(json, R"("koko":)"), rotuja);
   EXPECT_EQ(esiintymia(json, R"("laji":)"), aselajeja);
@@ -28,11 +24,11 @@ TEST(LuetteloJson, JokainenLuettelonRiviKerran) {
   EXPECT_EQ(esiintymia(json, R"("pp":)"), panssareita + 1);
   EXPECT_EQ(esiintymia(json, R"("tiedot":)"), loitsuja);
   EXPECT_EQ(esiintymia(json, R"("moraali":)"), sankareita);
-  EXPECT_EQ(ilmanValeja(luettelotJsonina(luettelot(), true)), json);
+  EXPECT_EQ(ilmanValeja(luettelotJsonina(testiluettelot(), true)), json);
 }
 
 TEST(LuetteloJson, RivitKentittainJaJohdetutTekstit) {
-  const Luettelot& l = luettelot();
+  const Luettelot& l = testiluettelot();
   const std::string json = luettelotJsonina(l, false);
   const Loitsu& loitsu = l.loitsukirja[1];
   const std::string odotetut[] = {

@@ -18,14 +18,10 @@
 #include "ui/komennot.h"
 #include "ui/skriptattu_esitys.h"
 #include "yhteenveto.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
-
-const Luettelot& luettelot() {
-  static const Luettelot valmiit = rakennaLuettelot();
-  return valmiit;
-}
 
 Simulaatioasetukset simulaatio(uint32_t siemen, int vuosia, int16_t pelaajia) {
   Simulaatioasetukset a;
@@ -36,7 +32,7 @@ Simulaatioasetukset simulaatio(uint32_t siemen, int vuosia, int16_t pelaajia) {
 }
 
 std::string yhteenveto(const Simulaatioasetukset& asetukset) {
-  return yhteenvetoJsonina(asetukset, simuloi(luettelot(), asetukset), 0);
+  return yhteenvetoJsonina(asetukset, simuloi(testiluettelot(), asetukset), 0);
 }
 
 class Tallennuskansio : public ::testing::Test {
@@ -57,7 +53,7 @@ TEST(Simulaatio, SamaSiemenAntaaSamanPelinJaEriSiemenEri) {
 }
 
 TEST(Simulaatio, VuosiNeljallaPelaajallaPelataanLoppuunIlmanRikkeita) {
-  const Simulaatiotulos tulos = simuloi(luettelot(), simulaatio(3, 1, 4));
+  const Simulaatiotulos tulos = simuloi(testiluettelot(), simulaatio(3, 1, 4));
   EXPECT_TRUE(tulos.rikkeet.empty()) << tulos.rikkeet.front();
   ASSERT_EQ(tulos.kaudet.size(), 1U);
   EXPECT_EQ(tulos.kuukausia, 13);  // January to the next January
@@ -81,7 +77,7 @@ TEST_F(Tallennuskansio, JokaisenKuukaudenTallennusAukeaaPeliinJaLuetaanSamoiksiT
   std::filesystem::create_directories(kansio);
   Simulaatioasetukset tallentava = simulaatio(5, 1, 2);
   tallentava.tallennuskansio = kansio.string();
-  const Simulaatiotulos tulos = simuloi(luettelot(), tallentava);
+  const Simulaatiotulos tulos = simuloi(testiluettelot(), tallentava);
   ASSERT_TRUE(tulos.rikkeet.empty()) << tulos.rikkeet.front();
 
   std::vector<std::string> nimet;
@@ -95,13 +91,13 @@ TEST_F(Tallennuskansio, JokaisenKuukaudenTallennusAukeaaPeliinJaLuetaanSamoiksiT
     const std::string polku = (kansio / nimi).string();
     const auto data = lueTallennus(polku);
     ASSERT_TRUE(data) << nimi;
-    const auto maailma = puraTallennus(luettelot(), *data);
+    const auto maailma = puraTallennus(testiluettelot(), *data);
     ASSERT_TRUE(maailma) << nimi;
     EXPECT_EQ(koodaaTallennus(*maailma), *data) << nimi;
 
     // The game's own "Avaa..." takes it and lands in the month the name tells.
     SkriptattuEsitys esitys;
-    Peli peli{luettelot(), esitys, 1};
+    Peli peli{testiluettelot(), esitys, 1};
     esitys.tiedostot.emplace_back(polku);
     valikkokomento(peli, Komento::Avaa);
     EXPECT_EQ(peli.naytto.teksti, "Tilanne on avattu.") << nimi;

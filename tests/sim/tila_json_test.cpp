@@ -94,7 +94,7 @@ TEST(TilaJson, SisennettyOnSamaValeitaLukuunOttamatta) {
 
 TEST(TilaJson, PelattuMaailmaNakyyTallennuksenJalkeenSamana) {
   SkriptattuEsitys esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 5};
+  Peli peli{testiluettelot(), esitys, 5};
   pelaaKuukausia(peli, esitys, 4);
   Maailma& m = peli.maailma;
   m.joukkueet[3].gladiaattorit[1].loitsut[2] = {0, 46, 55};

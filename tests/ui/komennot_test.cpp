@@ -6,13 +6,14 @@
 #include "core/peli.h"
 #include "ui/nappaimet.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
 
 class Komennot : public ::testing::Test {
  protected:
-  Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   SkriptattuEsitys esitys;
   Peli peli{luettelot, esitys, 1};
 

@@ -32,7 +32,7 @@ TEST(KysymystenOletukset, JokainenKysymysKantaaSaannonOletuksen) {
       {"erottaa", [](Peli& p) { valikkokomento(p, Komento::AnnaPotkut); }, Oletusvastaus::Kylla},
   };
   SkriptattuEsitys esitys;
-  Peli peli{tallennuksenLuettelot(), esitys, 3};
+  Peli peli{testiluettelot(), esitys, 3};
   pelaaKuukausia(peli, esitys, 1);
   naytaKaupunki(peli);
   Gladiaattori& g = peli.maailma.joukkueet[static_cast<std::size_t>(peli.maailma.nykyjoukkue)].gladiaattorit[1];

@@ -13,6 +13,7 @@
 #include "core/uusi_peli.h"
 #include "races/nimen_vaihto.h"
 #include "ui/skriptattu_esitys.h"
+#include "../testipeli.h"
 
 namespace ulvera {
 namespace {
@@ -87,7 +88,7 @@ TEST(TekstikyselynRaja, NimikyselytAntavatKehotteensaPituuden) {
        {pitka},
        {20}},
   };
-  const Luettelot luettelot = rakennaLuettelot();
+  const Luettelot& luettelot = testiluettelot();
   for (const Tapaus& t : tapaukset) {
     SCOPED_TRACE(t.nimi);
     SkriptattuEsitys esitys;
