@@ -19,8 +19,6 @@ namespace {
 
 constexpr int32_t kaatajan_palkkio = 500;
 constexpr int16_t kaatajan_ilo = 5;
-constexpr int16_t kaatajan_moraali = 15;
-constexpr int16_t sijan_moraali = 3;
 constexpr int16_t viimeinen_sija = sijoja;
 
 Divisioonat ihmistenDivisioonat(const Maailma& m) {
@@ -40,15 +38,15 @@ void palkitseKaataja(Peli& peli, int16_t joukkue, int16_t paikka) {
                            "\n" + "Johtoporras RIEMASTUU kuullessaan tästä ja antaa sinulle" +
                            muunna(kaatajan_palkkio) + " kultarahan bonuksen.");
   johtoporrasMuutos(j, kaatajan_ilo);
-  moraalimuutos(peli, joukkue, paikka, kaatajan_moraali);
+  moraalimuutos(peli, joukkue, paikka, moraali_vuoden_kaataja);
 }
 
 void sijoituksenMoraali(Peli& peli) {
   for (int16_t t = 1; t <= joukkueita; ++t) {
     const Joukkue& j = peli.maailma.joukkueet[t];
     int16_t muutos = 0;
-    if (j.sija == 1 && j.divisioona > 1) muutos = sijan_moraali;
-    if (j.sija == viimeinen_sija) muutos = -sijan_moraali;
+    if (j.sija == 1 && j.divisioona > 1) muutos = moraali_sarjan_paa;
+    if (j.sija == viimeinen_sija) muutos = -moraali_sarjan_paa;
     if (muutos == 0) continue;
     for (int16_t g = 1; g <= j.lkm; ++g) moraalimuutos(peli, t, g, muutos);
   }

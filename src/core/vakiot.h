@@ -39,10 +39,8 @@ inline constexpr float myyntikerroin = 0.75F;
 inline constexpr int16_t kestolisa = 6;
 inline constexpr int16_t moraaliraja_yla = 10;
 inline constexpr int16_t moraaliraja_ala = -10;
-inline constexpr int16_t ruutukoko = 495;
 inline constexpr int16_t areenan_leveys = 7;
 inline constexpr int16_t areenan_korkeus = 10;
-inline constexpr int16_t kierroksen_tarjouksia = 16;  // one bidding turn a team in each round
 
 inline constexpr int16_t voimakerroin = 5;
 inline constexpr int16_t parannuskerroin = 5;
@@ -65,7 +63,6 @@ inline constexpr int16_t moraali_sarjan_paa = 3;
 
 inline constexpr int16_t kykypohja = 9;
 inline constexpr int16_t varsijousilisa = 10;
-inline constexpr int16_t managerin_asevalikoima = 10;  // weapon rows a computer manager examines
 
 inline constexpr int16_t vaikeus_helppo = -1;
 inline constexpr int16_t vaikeus_normaali = 0;
@@ -74,7 +71,6 @@ inline constexpr int16_t vaikeus_mahdoton = 2;
 
 inline constexpr std::array<std::string_view, 9> lajinimet = {
     "Nyrkki", "Keihäs", "Miekka", "Kirves", "Nuija", "Jousi", "Varsijousi", "Väistö", "Loitsunvastustus"};
-inline constexpr std::array<std::string_view, 3> ammusnimet = {"", "Nuoli", "Vasama"};
 inline constexpr std::array<std::string_view, 4> ominaisuusnimet = {"Voima", "Nopeus", "Mana", "Kesto"};
 inline constexpr std::array<std::string_view, 11> loitsutyypit = {
     "Hyökkäys", "Parannus", "Suojaus", "Hämäys", "Voimakkuus", "Pysäytys",
