@@ -172,10 +172,6 @@ void naytaTekijat(Peli& peli, const Gladiaattori& g) {
   lomake.loitsu_label[2].teksti = "Kykyihin vaikuttavat tekijät: " + etumerkki(moraali + kunto + loitsut);
 }
 
-const Gladiaattori& naytetty(const Peli& peli) {
-  return peli.maailma.joukkueet[peli.naytto.lomake_joukkue].gladiaattorit[peli.naytto.lomake_glad];
-}
-
 }  // namespace
 
 void naytaLomake(Peli& peli, int16_t t, int16_t g) {
@@ -188,11 +184,15 @@ void naytaLomake(Peli& peli, int16_t t, int16_t g) {
   if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) naytaOtsikossa(peli, t);
 }
 
+const Gladiaattori& lomakkeenGladiaattori(const Peli& peli) {
+  return peli.maailma.gladiaattori(peli.naytto.lomake_joukkue, peli.naytto.lomake_glad);
+}
+
 void kirjoitaLomake(Peli& peli) {
   if (!peli.naytto.lomake_nakyva) return;
   const int16_t t = peli.naytto.lomake_joukkue;
   const int16_t g = peli.naytto.lomake_glad;
-  const Gladiaattori& gladiaattori = peli.maailma.gladiaattori(t, g);
+  const Gladiaattori& gladiaattori = lomakkeenGladiaattori(peli);
   naytaMuotokuvat(peli, t, g);
   naytaPerustiedot(peli, gladiaattori);
   naytaVarusteet(peli, gladiaattori);
@@ -250,13 +250,13 @@ void hkuvaa(Peli& peli, int16_t i) {
 void varustenappi(Peli& peli, int16_t i) {
   if (!peli.naytto.lomake_nakyva || i < varustenappi_lahiase || i > varustenappi_panssari) return;
   if (!naytaVarusteenTiedot(peli, i)) return;
-  const Varuste varuste = napinVaruste(naytetty(peli), i);
+  const Varuste varuste = napinVaruste(lomakkeenGladiaattori(peli), i);
   myyVaruste(peli, peli.naytto.lomake_joukkue, peli.naytto.lomake_glad, varuste.laji, varuste.rivi);
 }
 
 void loitsunamiska(Peli& peli, int16_t i) {
   if (!peli.naytto.lomake_nakyva || i < 0 || i >= maksimiloitsut) return;
-  const int16_t loitsu = naytetty(peli).loitsut[i + 1][1];
+  const int16_t loitsu = lomakkeenGladiaattori(peli).loitsut[i + 1][1];
   if (loitsu != 0) loitsunTiedot(peli, loitsu);
 }
 
@@ -276,7 +276,7 @@ std::string vaikuttavatLoitsutTeksti(const Luettelot& luettelot, const Gladiaatt
 
 void vaikuttavatLoitsut(Peli& peli) {
   if (!peli.naytto.lomake_nakyva) return;
-  peli.esitys.naytaViesti(vaikuttavatLoitsutTeksti(peli.luettelot, naytetty(peli)));
+  peli.esitys.naytaViesti(vaikuttavatLoitsutTeksti(peli.luettelot, lomakkeenGladiaattori(peli)));
 }
 
 }  // namespace ulvera

@@ -24,6 +24,9 @@ void naytaLomake(Peli& peli, int16_t joukkue, int16_t glad);
 void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad);
 void paivitaLomakeJosJoukkue(Peli& peli, int16_t joukkue);
 
+// The gladiator the sheet shows.
+const Gladiaattori& lomakkeenGladiaattori(const Peli& peli);
+
 // Writes the sheet of the gladiator it shows from the world: portraits, facts,
 // attributes, skills, equipment, spells and factors, and during a battle the acting
 // gladiator's command buttons. Part of the screens' refresh (paivitaNaytto).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "economy/varusteet_tiedot.h"
 
+#include "core/lomake.h"
 #include "core/luettelot.h"
 #include "core/peli.h"
 #include "core/teksti.h"
@@ -63,7 +64,7 @@ Varustetieto varusteenTiedot(const Luettelot& luettelot, const Gladiaattori& gla
 
 bool naytaVarusteenTiedot(Peli& peli, int16_t nappi) {
   const Maailma& maailma = peli.maailma;
-  const Gladiaattori& gladiaattori = maailma.joukkueet[peli.naytto.lomake_joukkue].gladiaattorit[peli.naytto.lomake_glad];
+  const Gladiaattori& gladiaattori = lomakkeenGladiaattori(peli);
   const Varustetieto tieto = varusteenTiedot(peli.luettelot, gladiaattori, nappi);
   const bool voiMyyda =
       tieto.myytava && peli.naytto.lomake_joukkue == maailma.nykyjoukkue && !onTaisteluruutu(peli.vuoro.koodi);
