@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "battle/areena.h"
-#include "core/luettelot.h"
-#include "core/peli.h"
+#include "kulku/luetteloiden_rakennus.h"
+#include "peli/peli.h"
 #include "../tests/battle/satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
 

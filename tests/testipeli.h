@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "core/luettelot.h"
-#include "core/peli.h"
+#include "kulku/luetteloiden_rakennus.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {

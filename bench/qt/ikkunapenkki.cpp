@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/luettelot.h"
-#include "core/peli.h"
+#include "kulku/luetteloiden_rakennus.h"
+#include "peli/peli.h"
 #include "kuukausiajo.h"
 #include "kuvakello.h"
 #include "raportti.h"

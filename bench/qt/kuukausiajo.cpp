@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "kuvakello.h"
 #include "ui/naytto.h"
 #include "ui/qt/paaikkuna.h"

@@ -8,8 +8,8 @@
 #include "battle/lahitaistelu.h"
 #include "battle/tekoaly.h"
 #include "battle/vuorot.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 
 namespace ulvera {

@@ -6,9 +6,9 @@
 #include "battle/kuukauden_rotu.h"
 #include "battle/vuorot.h"
 #include "calendar/cup.h"
-#include "calendar/otsikkorivi.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "peli/otsikkorivi.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "ui/joukkuevarit.h"
 
 namespace ulvera {

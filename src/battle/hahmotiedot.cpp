@@ -3,7 +3,7 @@
 
 #include "battle/areena.h"
 #include "battle/kunto.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

@@ -6,8 +6,8 @@
 
 #include "battle/kunto.h"
 #include "battle/taistelun_loppu.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "races/alokas.h"
 
 namespace ulvera {

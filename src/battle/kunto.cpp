@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core/laskenta.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/vakiot.h"
 
 namespace ulvera {

@@ -6,7 +6,7 @@
 
 #include "core/luettelot.h"
 #include "core/merkisto.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -5,7 +5,7 @@
 #include "battle/kunto.h"
 #include "battle/lahitaistelu.h"
 #include "core/laskenta.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "core/luettelot.h"
 #include "core/noppa.h"
 

@@ -9,8 +9,8 @@
 #include "battle/lahitaistelu.h"
 #include "battle/vuorot.h"
 #include "core/laskenta.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

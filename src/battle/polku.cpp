@@ -8,7 +8,7 @@
 #include "battle/lahitaistelu.h"
 #include "battle/liike.h"
 #include "battle/tekoaly.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

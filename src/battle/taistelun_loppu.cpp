@@ -6,11 +6,11 @@
 
 #include "battle/areena.h"
 #include "battle/kunto.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "core/laskenta.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

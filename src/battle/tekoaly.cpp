@@ -7,9 +7,9 @@
 #include "battle/vuorot.h"
 #include "core/laskenta.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
-#include "magic/loitsinta.h"
-#include "magic/tekoaly_loitsut.h"
+#include "peli/peli.h"
+#include "battle/loitsinta.h"
+#include "battle/tekoaly_loitsut.h"
 
 namespace ulvera {
 namespace {

@@ -8,10 +8,10 @@
 #include "battle/liike.h"
 #include "battle/taistelun_loppu.h"
 #include "battle/tekoaly.h"
-#include "calendar/otsikkorivi.h"
-#include "core/lomake.h"
-#include "core/peli.h"
-#include "magic/loitsinta.h"
+#include "peli/otsikkorivi.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
+#include "battle/loitsinta.h"
 
 namespace ulvera {
 namespace {

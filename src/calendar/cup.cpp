@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "calendar/cup_mestaruus.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

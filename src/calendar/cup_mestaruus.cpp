@@ -5,7 +5,7 @@
 
 #include "calendar/sarjataulukko.h"
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

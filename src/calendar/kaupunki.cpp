@@ -4,23 +4,23 @@
 #include <string>
 
 #include "battle/kuukauden_rotu.h"
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/cup.h"
 #include "calendar/kuukausi.h"
 #include "calendar/muut_joukkueet.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "calendar/pelaajat.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa_lista.h"
 #include "economy/koulu.h"
-#include "magic/maagi.h"
+#include "economy/maagi.h"
 
 namespace ulvera {
 namespace {

@@ -2,10 +2,10 @@
 #include "calendar/kuukausi.h"
 
 #include "battle/kuukauden_rotu.h"
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "calendar/sarja.h"
@@ -13,15 +13,15 @@
 #include "calendar/sarjataulukko.h"
 #include "calendar/talous.h"
 #include "calendar/vuoden_loppu.h"
-#include "core/automaattitallennus.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "kulku/automaattitallennus.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
 #include "economy/toimistokaynti.h"
 #include "races/alokas.h"
 #include "races/uusi_gladiaattori.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

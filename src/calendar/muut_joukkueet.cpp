@@ -2,8 +2,8 @@
 #include "calendar/muut_joukkueet.h"
 
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

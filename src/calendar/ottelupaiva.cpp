@@ -6,14 +6,14 @@
 #include "battle/areena.h"
 #include "battle/konetaistelu.h"
 #include "battle/kunto.h"
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/taistelun_loppu.h"
 #include "calendar/cup.h"
 #include "calendar/kuukausi.h"
 #include "calendar/sarja.h"
 #include "calendar/talous.h"
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
-#include "core/lomake.h"
-#include "core/nimikysely.h"
+#include "economy/varusteet.h"
+#include "peli/otsikkorivi.h"
+#include "sivut/lomake.h"
+#include "peli/nimikysely.h"
 #include "core/ohjelma.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
-#include "core/uusi_peli.h"
+#include "kulku/uusi_peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
 

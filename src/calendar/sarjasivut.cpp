@@ -6,7 +6,7 @@
 #include "calendar/cup.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjataulukko.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

@@ -2,10 +2,10 @@
 #include "calendar/sarjataulukko.h"
 
 #include "battle/kunto.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/talous.h"
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

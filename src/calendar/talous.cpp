@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "calendar/cup.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

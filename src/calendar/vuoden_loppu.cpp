@@ -5,14 +5,14 @@
 
 #include "battle/kunto.h"
 #include "calendar/cup.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
-#include "core/top10_sivu.h"
+#include "sivut/top10_sivu.h"
 
 namespace ulvera {
 namespace {

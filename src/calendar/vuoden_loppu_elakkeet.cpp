@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/vuoden_loppu.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/potkut.h"
 #include "races/alokas.h"

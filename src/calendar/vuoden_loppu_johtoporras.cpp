@@ -6,10 +6,10 @@
 #include <string>
 
 #include "calendar/talous.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/vuoden_loppu.h"
 #include "core/maailma.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/huutokauppa.h"
 #include "economy/huutokauppa_saannot.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the auction: every recruit with a bid joins the team that holds it.
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/huutokauppa_lista.h"
 #include "economy/huutokauppa_saannot.h"

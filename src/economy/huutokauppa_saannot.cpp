@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "economy/huutokauppa_saannot.h"
 
-#include "calendar/otsikkorivi.h"
-#include "core/peli.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa_lista.h"
 
 namespace ulvera {

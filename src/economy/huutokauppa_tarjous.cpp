@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/huutokauppa.h"
 #include "economy/huutokauppa_lista.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "calendar/otsikkorivi.h"
-#include "core/peli.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa_saannot.h"
 #include "economy/taistelijatyypit.h"
 

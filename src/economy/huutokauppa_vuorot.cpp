@@ -4,10 +4,10 @@
 
 #include "economy/huutokauppa_vuorot.h"
 
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/pelaajat.h"
 #include "core/laskenta.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/huutokauppa_saannot.h"
 #include "economy/huutokauppa_tietokone.h"

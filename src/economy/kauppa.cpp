@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar/otsikkorivi.h"
-#include "core/lomake.h"
+#include "peli/otsikkorivi.h"
+#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
 

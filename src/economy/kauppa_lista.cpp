@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/huutokauppa_lista.h"
 #include "economy/kauppa.h"

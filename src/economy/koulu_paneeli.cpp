@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/koulu.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "economy/manageri.h"
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/kauppa.h"
 #include "economy/manageri_koulu.h"
 #include "economy/manageri_loitsut.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/koulu.h"
 
 namespace ulvera {

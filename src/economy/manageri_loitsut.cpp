@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/vakiot.h"
 #include "magic/loitsukirja.h"
-#include "magic/maagi.h"
+#include "economy/maagi.h"
 
 namespace ulvera {
 namespace {

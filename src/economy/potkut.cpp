@@ -4,10 +4,10 @@
 #include <string>
 
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "core/kaikkien_aikojen.h"
-#include "core/lomake.h"
-#include "core/peli.h"
+#include "sivut/lomake.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <limits>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/vakiot.h"
 #include "races/uusi_gladiaattori.h"
 

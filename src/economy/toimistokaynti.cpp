@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "core/maailma.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "economy/varusteet_tiedot.h"
 
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
 

@@ -10,42 +10,12 @@
 #include "core/kiintea_teksti.h"
 #include "core/vakiot.h"
 
+#include "core/luettelot.h"
+
 namespace ulvera {
 
 struct Luettelot;
 struct Peli;
-
-// Spell types; type n is named loitsutyypit[n - 1].
-inline constexpr int16_t tyyppi_hyokkays = 1;
-inline constexpr int16_t tyyppi_parannus = 2;
-inline constexpr int16_t tyyppi_suojaus = 3;
-inline constexpr int16_t tyyppi_hamays = 4;
-inline constexpr int16_t tyyppi_voimakkuus = 5;
-inline constexpr int16_t tyyppi_pysaytys = 6;
-inline constexpr int16_t tyyppi_poista_taikuus = 7;
-inline constexpr int16_t tyyppi_ime_kesto = 8;
-inline constexpr int16_t tyyppi_ime_mana = 9;
-inline constexpr int16_t tyyppi_siunaus = 10;
-inline constexpr int16_t tyyppi_kirous = 11;
-
-// Effect slots of Gladiaattori::vaikutus held by the lasting types.
-inline constexpr int16_t vaikutus_suojaus = 1;
-inline constexpr int16_t vaikutus_hamays = 2;
-inline constexpr int16_t vaikutus_voimakkuus = 3;
-inline constexpr int16_t vaikutus_pysaytys = 4;
-inline constexpr int16_t vaikutus_siunaus = 5;
-inline constexpr int16_t vaikutus_kirous = 6;
-
-struct Loitsu {
-  Teksti<30> nimi;
-  int16_t tyyppi = 0;
-  int16_t arvo = 0;
-
-  bool operator==(const Loitsu&) const = default;
-};
-
-// Row 0 is "Ei ole": spell number 0 in a record means no spell.
-using Loitsukirja = std::array<Loitsu, loitsuja + 1>;
 
 Loitsukirja alustaLoitsut();
 

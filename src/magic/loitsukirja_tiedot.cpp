@@ -5,7 +5,7 @@
 
 #include "core/laskenta.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/lomake.h"
-#include "core/nimikysely.h"
+#include "sivut/lomake.h"
+#include "peli/nimikysely.h"
 #include "core/ohjelma.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 
 namespace ulvera {

@@ -2,7 +2,7 @@
 #include "races/nimet.h"
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/rodut.h"
 
 namespace ulvera {

@@ -8,22 +8,11 @@
 
 #include "core/kiintea_teksti.h"
 
+#include "core/luettelot.h"
+
 namespace ulvera {
 
 struct Peli;
-
-inline constexpr int16_t haltia_alkuja = 45;
-inline constexpr int16_t haltia_loppuja = 36;
-inline constexpr int16_t kaapionimia = 73;
-inline constexpr int16_t yleisnimia = 584;
-
-// Entries are numbered from 1, as the draws noppa(n) give them; entry 0 is blank.
-struct Nimilistat {
-  std::array<Teksti<20>, haltia_alkuja + 1> haltia_alut;
-  std::array<Teksti<20>, haltia_loppuja + 1> haltia_loput;
-  std::array<Teksti<20>, kaapionimia + 1> kaapionimet;
-  std::array<Teksti<20>, yleisnimia + 1> yleisnimet;
-};
 
 Nimilistat alustaNimet();
 

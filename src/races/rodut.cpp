@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -2,7 +2,7 @@
 #include "races/rotutaulu.h"
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "core/vakiot.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/luettelot.h"
 #include "core/maailma.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/alokas.h"
 #include "races/rodut.h"
 

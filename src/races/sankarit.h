@@ -10,14 +10,12 @@
 #include "core/tietueet.h"
 #include "core/vakiot.h"
 
+#include "core/luettelot.h"
+
 namespace ulvera {
 
 struct Maailma;
 struct Peli;
-
-// Hero n (1..17) is element n - 1. Fields a template does not name are 0, Kesto
-// included: a hero's Kesto is final, he gets no kestolisa.
-using Sankaritaulukko = std::array<Gladiaattori, sankareita>;
 
 Sankaritaulukko alustaSankarit();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "races/uusi_gladiaattori.h"
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 #include "races/alokas.h"
 #include "races/nimet.h"

@@ -14,7 +14,7 @@
 #include "siemen.h"
 #include "core/luettelot.h"
 #include "core/noppa.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

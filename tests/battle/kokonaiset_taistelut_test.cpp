@@ -10,7 +10,7 @@
 #include "battle/areena.h"
 #include "battle/vuorot.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

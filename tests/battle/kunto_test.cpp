@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "../ui/nakyva.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

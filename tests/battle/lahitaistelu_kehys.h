@@ -11,7 +11,7 @@
 #include "battle/areena.h"
 #include "core/luettelot.h"
 #include "core/noppa.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"
 #include "siemen.h"

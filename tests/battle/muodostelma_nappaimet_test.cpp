@@ -2,11 +2,11 @@
 // The formation made with the keyboard: every key must leave the team and the
 // panel exactly as the drag it stands in for.
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 
 #include "calendar/ottelupaiva.h"
-#include "core/lomake.h"
-#include "ui/nappaimet.h"
+#include "sivut/lomake.h"
+#include "kulku/nappaimet.h"
 #include "../calendar/liigakehys.h"
 
 namespace ulvera {

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "battle/areena.h"
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
-#include "core/lomake.h"
-#include "ui/nappaimet.h"
+#include "sivut/lomake.h"
+#include "kulku/nappaimet.h"
 #include "../calendar/liigakehys.h"
 
 namespace ulvera {

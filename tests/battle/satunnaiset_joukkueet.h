@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "battle/areena.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 #include "races/uusi_gladiaattori.h"
 

@@ -8,7 +8,7 @@
 
 #include "battle/areena.h"
 #include "areenakehys.h"
-#include "ui/nappaimet.h"
+#include "kulku/nappaimet.h"
 #include "../ui/nakyva.h"
 
 namespace ulvera {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/tallennus_kehys.h"
+#include "../kulku/tallennus_kehys.h"
 #include "../ui/nakyva.h"
 
 namespace ulvera {

@@ -4,10 +4,10 @@
 // their turns, leave the rest of the auction, take the automatic formation and
 // fight their battles by quick rounds.
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {

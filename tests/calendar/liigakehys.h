@@ -10,7 +10,7 @@
 
 #include "liigan_pohja.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"
 

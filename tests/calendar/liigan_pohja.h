@@ -10,7 +10,7 @@
 
 #include "calendar/cup.h"
 #include "calendar/sarja.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 

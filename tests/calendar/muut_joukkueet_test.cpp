@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "liigakehys.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/kaupunki.h"
 #include "calendar/ottelupaiva.h"
 #include "liigakehys.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

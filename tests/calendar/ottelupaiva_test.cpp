@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar/ottelupaiva.h"
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
 #include "liigakehys.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
-#include "core/uusi_peli.h"
+#include "peli/peli.h"
+#include "kulku/uusi_peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "kuukauden_pelaaja.h"
 #include "../testipeli.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tallennus_kehys.h"
+#include "../kulku/tallennus_kehys.h"
 #include "ui/lomakekentat.h"
-#include "ui/paivitys.h"
+#include "kulku/paivitys.h"
 
 namespace ulvera {
 namespace {

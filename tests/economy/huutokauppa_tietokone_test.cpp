@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "core/uusi_peli.h"
+#include "kulku/uusi_peli.h"
 #include "huutokauppakehys.h"
 #include "races/uusi_gladiaattori.h"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/taistelijatyypit.h"
 #include "economy/varusteet.h"

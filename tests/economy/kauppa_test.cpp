@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "../core/lomakekehys.h"
+#include "../sivut/lomakekehys.h"
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "core/teksti.h"
 #include "economy/kauppa_lista.h"
 #include "economy/varusteet.h"
 #include "economy/varusteet_tiedot.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 #include "../ui/nakyva.h"
 
 namespace ulvera {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "../core/lomakekehys.h"
+#include "../sivut/lomakekehys.h"
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "economy/koulu.h"
 
 namespace ulvera {

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "../core/lomakekehys.h"
+#include "../sivut/lomakekehys.h"
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"

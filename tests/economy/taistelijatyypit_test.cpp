@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"
 

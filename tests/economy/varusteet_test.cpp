@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/luettelot.h"
+#include "kulku/luetteloiden_rakennus.h"
 
 namespace ulvera {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 #include "ui/skriptattu_esitys.h"
 

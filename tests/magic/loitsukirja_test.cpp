@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/luettelot.h"
-#include "core/peli.h"
+#include "kulku/luetteloiden_rakennus.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {

@@ -14,9 +14,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/automaattitallennus.h"
+#include "kulku/automaattitallennus.h"
 #include "modaalit.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 #include "ui/qt/nimiikkuna.h"
 #include "ui/qt/paaikkuna.h"
 #include "ui/qt/sovellus.h"

@@ -18,7 +18,7 @@
 
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "modaalit.h"
 #include "races/rotutaulu.h"

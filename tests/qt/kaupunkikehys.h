@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../calendar/liigan_pohja.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/uusi_gladiaattori.h"
 
 namespace ulvera::qt::testi {

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "taistelukehys.h"
 #include "ui/qt/kommenttinakyma.h"
 #include "ui/qt/paaikkuna.h"

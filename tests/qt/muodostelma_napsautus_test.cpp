@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QTest>
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "kaupunkikehys.h"
 #include "ui/qt/muodostelmanakyma.h"
 #include "ui/qt/paaikkuna.h"

@@ -13,16 +13,17 @@
 #include <set>
 #include <span>
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "calendar/kaupunki.h"
 #include "calendar/muut_joukkueet.h"
 #include "calendar/ottelupaiva.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa_lista.h"
 #include "economy/koulu.h"
 #include "kaupunkikehys.h"
-#include "magic/maagi.h"
+#include "economy/maagi.h"
+#include "kulku/luetteloiden_rakennus.h"
 #include "races/rodut.h"
 #include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/muodostelmanakyma.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "battle/areena.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "races/uusi_gladiaattori.h"
 
 namespace ulvera::qt::testi {

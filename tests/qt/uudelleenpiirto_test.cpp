@@ -12,7 +12,7 @@
 
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "kaupunkikehys.h"
 #include "taistelukehys.h"
 #include "ui/qt/paaikkuna.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "kaupunkikehys.h"

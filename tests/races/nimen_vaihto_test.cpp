@@ -5,7 +5,7 @@
 
 #include "../ui/nakyva.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"
 

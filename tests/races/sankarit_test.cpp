@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
 #include "races/rodut.h"
 #include "ui/skriptattu_esitys.h"

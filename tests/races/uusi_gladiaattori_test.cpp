@@ -5,7 +5,7 @@
 
 #include "paljaat_varusteet.h"
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "economy/varusteet.h"
 #include "races/alokas.h"
 #include "ui/skriptattu_esitys.h"

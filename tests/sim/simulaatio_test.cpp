@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
-#include "core/tallennus.h"
-#include "ui/komennot.h"
+#include "peli/peli.h"
+#include "kulku/tallennus.h"
+#include "kulku/komennot.h"
 #include "ui/skriptattu_esitys.h"
 #include "yhteenveto.h"
 #include "../testipeli.h"

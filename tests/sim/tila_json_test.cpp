@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "../core/tallennus_kehys.h"
+#include "../kulku/tallennus_kehys.h"
 #include "core/kaikkien_aikojen.h"
-#include "core/tallennus_koodaus.h"
+#include "kulku/tallennus_koodaus.h"
 #include "json_tarkistus.h"
 
 namespace ulvera {

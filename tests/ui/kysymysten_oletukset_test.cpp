@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "../core/tallennus_kehys.h"
+#include "../kulku/tallennus_kehys.h"
 #include "calendar/kaupunki.h"
-#include "core/lomake.h"
-#include "ui/komennot.h"
+#include "sivut/lomake.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

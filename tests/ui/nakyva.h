@@ -3,8 +3,8 @@
 // The screen model as the player sees it now: refreshed from the game state first,
 // as the view refreshes it before it draws or opens a dialog.
 
-#include "core/peli.h"
-#include "ui/paivitys.h"
+#include "peli/peli.h"
+#include "kulku/paivitys.h"
 
 namespace ulvera {
 

@@ -8,9 +8,9 @@
 
 #include "calendar/pelaajat.h"
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "core/teksti.h"
-#include "core/uusi_peli.h"
+#include "kulku/uusi_peli.h"
 #include "races/nimen_vaihto.h"
 #include "ui/skriptattu_esitys.h"
 #include "../testipeli.h"

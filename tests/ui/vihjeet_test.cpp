@@ -14,7 +14,7 @@
 #include "economy/kauppa.h"
 #include "economy/kauppa_lista.h"
 #include "economy/varusteet.h"
-#include "magic/maagi.h"
+#include "economy/maagi.h"
 #include "../calendar/liigakehys.h"
 
 namespace ulvera {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "autopilotti.h"
 
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
-#include "calendar/otsikkorivi.h"
+#include "peli/otsikkorivi.h"
 #include "calendar/pelaajat.h"
 #include "calendar/talous.h"
 #include "core/teksti.h"
@@ -16,7 +16,7 @@
 #include "economy/manageri.h"
 #include "economy/manageri_koulu.h"
 #include "economy/varusteet.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 
 namespace ulvera {
 namespace {

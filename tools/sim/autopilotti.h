@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {

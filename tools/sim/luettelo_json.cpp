@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "luettelo_json.h"
 
+#include "economy/varusteet.h"
+#include "magic/loitsukirja.h"
 #include "tila_json.h"
 
 namespace ulvera {

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "core/luettelot.h"
-#include "core/tallennus.h"
+#include "kulku/luetteloiden_rakennus.h"
+#include "kulku/tallennus.h"
 #include "komentorivi.h"
 #include "luettelo_json.h"
 #include "tila_json.h"

@@ -9,12 +9,12 @@
 #include "calendar/kuukausi.h"
 #include "calendar/sarjataulukko.h"
 #include "core/luettelot.h"
-#include "core/maailman_tarkistus.h"
-#include "core/peli.h"
-#include "core/tallennus.h"
+#include "kulku/maailman_tarkistus.h"
+#include "peli/peli.h"
+#include "kulku/tallennus.h"
 #include "core/teksti.h"
-#include "core/uusi_peli.h"
-#include "ui/komennot.h"
+#include "kulku/uusi_peli.h"
+#include "kulku/komennot.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {

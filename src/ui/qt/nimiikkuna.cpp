@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "core/ohjelma.h"
-#include "ui/komennot.h"
+#include "kulku/komennot.h"
 #include "ui/naytto.h"
 #include "ui/qt/kuvamuisti.h"
 #include "ui/qt/kuvat.h"

@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-#include "ui/nappaimet.h"
+#include "kulku/nappaimet.h"
 #include "ui/naytto.h"
 #include "ui/qt/kuvavarasto.h"
 

@@ -7,13 +7,13 @@
 #include <QStandardPaths>
 
 #include "calendar/kaupunki.h"
-#include "battle/muodostelma.h"
+#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
-#include "core/lomake.h"
+#include "sivut/lomake.h"
 #include "economy/koulu.h"
-#include "ui/komennot.h"
-#include "ui/nappaimet.h"
-#include "ui/paivitys.h"
+#include "kulku/komennot.h"
+#include "kulku/nappaimet.h"
+#include "kulku/paivitys.h"
 #include "ui/qt/ensimmainen_kuva.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
@@ -22,6 +22,7 @@
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
 #include "ui/qt/paaikkuna.h"
+#include "kulku/luetteloiden_rakennus.h"
 
 namespace ulvera::qt {
 namespace {

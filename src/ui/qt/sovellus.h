@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/luettelot.h"
-#include "core/peli.h"
+#include "peli/peli.h"
 #include "ui/qt/qtesitys.h"
 
 namespace ulvera::qt {
