@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "../tests/battle/satunnaiset_joukkueet.h"
 #include "battle/areena.h"
 #include "kulku/luetteloiden_rakennus.h"
+#include "kulku/pelinkulku.h"
 #include "peli/peli.h"
-#include "../tests/battle/satunnaiset_joukkueet.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {
@@ -21,7 +22,7 @@ inline const Luettelot& penkinLuettelot() {
 
 // A game of its own per run; the world is large, so it lives on the heap.
 struct Penkkipeli {
-  explicit Penkkipeli(uint32_t siemen) : peli(penkinLuettelot(), esitys, siemen) {}
+  explicit Penkkipeli(uint32_t siemen) : peli(penkinLuettelot(), esitys, siemen) { kytkePelinkulku(peli); }
   SkriptattuEsitys esitys;
   Peli peli;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kulku/luetteloiden_rakennus.h"
+#include "kulku/pelinkulku.h"
 #include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
@@ -20,6 +21,7 @@ inline const Luettelot& testiluettelot() {
 // A test's game with the dice seeded by Siemen; a fixture takes it as a base.
 template <uint32_t Siemen>
 struct Testipeli {
+  Testipeli() { kytkePelinkulku(peli); }
   SkriptattuEsitys esitys;
   Peli peli{testiluettelot(), esitys, Siemen};
 };

@@ -5,10 +5,9 @@
 
 #include "battle/kuukauden_rotu.h"
 #include "battle/vuorot.h"
-#include "calendar/cup.h"
 #include "peli/otsikkorivi.h"
-#include "sivut/lomake.h"
 #include "peli/peli.h"
+#include "sivut/lomake.h"
 #include "ui/joukkuevarit.h"
 
 namespace ulvera {
@@ -71,10 +70,15 @@ Ruutupari aloitusruutu(int16_t puoli_nro, int16_t paikka) {
 }
 
 void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2) {
+  aloitaTaistelu(peli, puoli1, puoli2, peli.maailma.joukkueet[puoli1].divisioona, nullptr);
+}
+
+void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2, int16_t areena, Taistelunjatko jatko) {
   Maailma& m = peli.maailma;
   Taistelutila& t = m.taistelu;
   t = Taistelutila{};
-  t.areena = onCupissa(m, puoli1, m.kuukausi) ? int16_t{0} : m.joukkueet[puoli1].divisioona;
+  t.areena = areena;
+  peli.vuoro.taistelun_jatko = jatko;
   m.kierros = 0;
   t.taistelupuolet[1] = puoli1;
   t.taistelupuolet[2] = puoli2;

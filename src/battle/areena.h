@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/vakiot.h"
+#include "core/vuoro.h"
 
 namespace ulvera {
 
@@ -84,7 +85,11 @@ Ruutupari aloitusruutu(int16_t puoli, int16_t paikka);
 // Sets up the battle of team puoli1 (side 1, at the top) against puoli2 (side 2):
 // the picked gladiators on the start squares of their formation places, everyone
 // else off the arena, the figures, the background and round 1; then waits for OK.
-// The ticket income is the match day's.
+// The ticket income is the match day's. The battle is fought on areena (0 the cup's,
+// 1..4 a division's) and its result handed to jatko.
+void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2, int16_t areena, Taistelunjatko jatko);
+// A battle of its own (tests, benches): on the first side's division's arena, and
+// nobody takes its result.
 void aloitaTaistelu(Peli& peli, int16_t puoli1, int16_t puoli2);
 
 }  // namespace ulvera

@@ -6,12 +6,11 @@
 
 #include "battle/areena.h"
 #include "battle/kunto.h"
-#include "peli/otsikkorivi.h"
-#include "calendar/ottelupaiva.h"
 #include "core/laskenta.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
+#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {
@@ -82,9 +81,9 @@ void taisteluVoitettu(Peli& peli, int16_t voittaja, int16_t haviaja, Ratkaisu ra
   taistelu.pikakierros = 0;
   peli.vuoro.ok_odottaa = false;
   kerroVoittaja(peli, voittaja, haviaja, ratkaisu);
-  // On a match day the result is recorded at once and the day goes on, up to the
-  // next battle's first OK or the month end.
-  taistelunTulos(peli, voittaja, haviaja);
+  // The match day records the result at once and goes on, up to the next battle's
+  // first OK or the month end.
+  if (peli.vuoro.taistelun_jatko != nullptr) peli.vuoro.taistelun_jatko(peli, voittaja, haviaja);
 }
 
 void kierrosrajaTaynna(Peli& peli) {

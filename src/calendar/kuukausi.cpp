@@ -2,10 +2,9 @@
 #include "calendar/kuukausi.h"
 
 #include "battle/kuukauden_rotu.h"
-#include "calendar/muodostelma.h"
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
-#include "peli/otsikkorivi.h"
+#include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "calendar/sarja.h"
@@ -13,15 +12,15 @@
 #include "calendar/sarjataulukko.h"
 #include "calendar/talous.h"
 #include "calendar/vuoden_loppu.h"
-#include "kulku/automaattitallennus.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
 #include "economy/toimistokaynti.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 #include "races/alokas.h"
 #include "races/uusi_gladiaattori.h"
-#include "kulku/komennot.h"
+#include "sivut/lomake.h"
+#include "ui/valikko.h"
 
 namespace ulvera {
 namespace {
@@ -94,12 +93,12 @@ void kuukaudenAlku(Peli& peli) {
   if (m.kuukausi == 13) vuodenLoppu(peli);
   naytaOtsikossa(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
-  paivitaVaikeusvalikko(peli);
+  paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);
   uusiVarvayspooli(peli);
   aloitaHuutokauppa(peli);
   // The month's first wait point: the game as the players find it now. The early
   // return above never gets here, and a new game's month start saves its own.
-  automaattitallennus(peli);
+  if (peli.kulku.automaattitallennus) peli.kulku.automaattitallennus(peli);
   peli.esitys.odotuskursori(false);
 }
 

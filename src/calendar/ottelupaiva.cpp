@@ -156,7 +156,8 @@ bool pelaaIhmisottelu(Peli& peli, const Ottelu& o) {
     ottelujaLisaa(m, o.puoli2);
     // The arena first, so the ticket income is read over this battle, not over the
     // screen the previous team left behind. Neither step rolls a die.
-    aloitaTaistelu(peli, o.puoli1, o.puoli2);
+    const int16_t areena = onCupissa(m, o.puoli1, m.kuukausi) ? int16_t{0} : m.joukkueet[o.puoli1].divisioona;
+    aloitaTaistelu(peli, o.puoli1, o.puoli2, areena, taistelunTulos);
     lipputulot(peli, o.puoli1, o.puoli2);
     return true;
   }

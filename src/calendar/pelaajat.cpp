@@ -6,16 +6,15 @@
 #include <string>
 
 #include "calendar/kaupunki.h"
-#include "economy/varusteet.h"
-#include "peli/otsikkorivi.h"
-#include "sivut/lomake.h"
-#include "peli/nimikysely.h"
 #include "core/ohjelma.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
-#include "kulku/uusi_peli.h"
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
+#include "economy/varusteet.h"
+#include "peli/nimikysely.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
+#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {
@@ -211,12 +210,12 @@ PelinJatko pelinLoppu(Peli& peli) {
                               "\n\n" + "Haluatko aloittaa uuden pelin?";
   // A new game cancelled half-way asks again: a game without players cannot go on.
   for (;;) {
-    if (!peli.esitys.kysy(kysymys)) {
+    if (!peli.esitys.kysy(kysymys) || !peli.kulku.uusi_peli) {
       peli.maailma.kaynnissa = false;
       peli.naytto.ohjelma_loppuu = true;
       return PelinJatko::Loppuu;
     }
-    if (aloitaUusiPeli(peli)) return PelinJatko::UusiPeli;
+    if (peli.kulku.uusi_peli(peli)) return PelinJatko::UusiPeli;
   }
 }
 

@@ -33,6 +33,11 @@ constexpr bool onTaisteluruutu(Ruutu koodi) {
 // A shot or a spell waits for its target to be clicked.
 constexpr bool valitaanKohdetta(Ruutu koodi) { return koodi == Ruutu::AmpumisKohde || koodi == Ruutu::LoitsuKohde; }
 
+struct Peli;
+
+// Who takes a decided battle's result and goes on: the match day that opened it.
+using Taistelunjatko = void (*)(Peli& peli, int16_t voittaja, int16_t haviaja);
+
 struct Vuoro {
   Ruutu koodi = Ruutu::Huutokauppa;
   // A battle waits for OK: at its start and after each blow, shot or spell; no other
@@ -41,6 +46,9 @@ struct Vuoro {
   // The month's matches run, from their start to the month's results: every command
   // that could change a team or the turn is refused.
   bool ottelut_kaynnissa = false;
+  // The battle on the arena hands its result to this when it is decided; nobody
+  // takes the result of a battle opened outside a match day.
+  Taistelunjatko taistelun_jatko = nullptr;
 };
 
 }  // namespace ulvera

@@ -30,12 +30,9 @@ namespace {
 constexpr const char* lopetuskysymys =
     "Peliä ei ole tallennettu viimeisten muutosten jälkeen.\n\nHaluatko varmasti lopettaa?";
 
-constexpr std::array vaikeudet = {Komento::VaikeusHelppo, Komento::VaikeusNormaali, Komento::VaikeusVaikea,
-                                  Komento::VaikeusMahdoton};
-
 void asetaVaikeus(Peli& peli, int16_t vaikeus) {
   peli.maailma.vaikeus = vaikeus;
-  paivitaVaikeusvalikko(peli);
+  paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);
 }
 
 // While the month's matches run no file is opened or saved, no player steps in and
@@ -88,12 +85,6 @@ std::string jatkonSeloste(const Maailma& m) {
 }
 
 }  // namespace
-
-void paivitaVaikeusvalikko(Peli& peli) {
-  for (std::size_t i = 0; i < vaikeudet.size(); ++i) {
-    peli.naytto.tila(vaikeudet[i]).rastitettu = static_cast<int>(i) - 1 == peli.maailma.vaikeus;
-  }
-}
 
 std::string tietojaTeksti() {
   return ohjelmanOtsikko() + " " + std::string{ohjelman_versio} + std::string{ohjelman_paivays} +

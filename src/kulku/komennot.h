@@ -30,9 +30,6 @@ void listanNappi(Peli& peli, int i);
 void listanRiviValittu(Peli& peli, int rivi);
 void listanRiviTuplaklikattu(Peli& peli, int rivi);
 
-// Ticks exactly the difficulty entry of the current difficulty.
-void paivitaVaikeusvalikko(Peli& peli);
-
 // The About box text: the program title and version line, then our credits.
 std::string tietojaTeksti();
 

@@ -43,7 +43,7 @@ void naytaAvattuPeli(Peli& peli) {
   naytaKommentti(peli, "Tilanne on avattu.");
   naytaOtsikossa(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
-  paivitaVaikeusvalikko(peli);
+  paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void rakennaMaailma(Peli& peli, const std::vector<std::string>& nimet) {
   peli.naytto.unohdaKatselu();
   Maailma& m = peli.maailma;
   m.vaikeus = vaikeus_normaali;
-  paivitaVaikeusvalikko(peli);
+  paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);
   peli.vuoro = Vuoro{};  // the auction's screen; no OK or match of the old game waits
   m.kuukausi = 0;
   m.vuosi = aloitusvuosi;

@@ -4,6 +4,7 @@
 // the player. The rules are free functions over Peli&.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,17 @@
 
 namespace ulvera {
 
+struct Peli;
+
+// What the game flow above the rules does for them. The rules call these without
+// knowing the flow; the flow lends them (kytkePelinkulku). Empty: not done.
+struct Pelinkulku {
+  // The month's first wait point: the autosave.
+  std::function<void(Peli&)> automaattitallennus;
+  // Nobody is left and a new game is wanted: true when one was built.
+  std::function<bool(Peli&)> uusi_peli;
+};
+
 struct Peli {
   Peli(const Luettelot& luettelot_, Esitys& esitys_, uint32_t siemen)
       : luettelot(luettelot_), esitys(esitys_), noppa(siemen) {}
@@ -27,6 +39,7 @@ struct Peli {
   Maailma maailma;
   Vuoro vuoro;  // what the game waits for
   Naytto naytto;
+  Pelinkulku kulku;
   // Folder of the month starts' autosaves, UTF-8; empty: no autosave (tests, simulator).
   std::string automaattikansio;
   // The save file's bytes as last saved, autosaved or loaded; nothing since a new game.

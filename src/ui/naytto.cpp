@@ -80,4 +80,12 @@ Naytto::Naytto() {
   tila(Komento::VaikeusNormaali).rastitettu = true;
 }
 
+void paivitaVaikeusvalikko(Naytto& naytto, int16_t vaikeus) {
+  constexpr std::array vaikeudet = {Komento::VaikeusHelppo, Komento::VaikeusNormaali, Komento::VaikeusVaikea,
+                                    Komento::VaikeusMahdoton};
+  for (std::size_t i = 0; i < vaikeudet.size(); ++i) {
+    naytto.tila(vaikeudet[i]).rastitettu = static_cast<int>(i) - 1 == vaikeus;
+  }
+}
+
 }  // namespace ulvera

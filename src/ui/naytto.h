@@ -257,4 +257,7 @@ struct Naytto {
   bool& valikkoKaytossa(Valikkonumero v) { return valikot_kaytossa[static_cast<std::size_t>(v)]; }
 };
 
+// Ticks the menu entry of the difficulty level (-1 easy .. 2 impossible), no other.
+void paivitaVaikeusvalikko(Naytto& naytto, int16_t vaikeus);
+
 }  // namespace ulvera

@@ -50,16 +50,6 @@ TEST_F(Vuorot, AsetusPaikoilleenJaOdottaaOkta) {
   EXPECT_TRUE(se[6].kehys);
 }
 
-TEST_F(Vuorot, CupinAreenaOnAinaTausta0) {
-  peli.maailma.kuukausi = 3;
-  peli.maailma.cupkaavio[1][1][1] = karhut;
-  peli.maailma.cupkaavio[2][1][1] = sudet;
-  muodostelma(karhut, {1});
-  muodostelma(sudet, {1});
-  aloitaTaistelu(peli, karhut, sudet);
-  EXPECT_EQ(peli.naytto.areena.tausta, 0);
-}
-
 TEST_F(Vuorot, PaikkaIlmanMuodostelmaaIlmoitetaan) {
   muodostelma(karhut, {1});
   muodostelma(sudet, {1});

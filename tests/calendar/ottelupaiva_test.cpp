@@ -79,6 +79,7 @@ TEST_F(Ottelupaiva, YksiPelaajaPelaaSarjakuukaudenLoppuunJaSeuraavaAlkaa) {
   vahvistaMuodostelmat();
   ASSERT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
   EXPECT_EQ(peli.maailma.taistelu.taistelupuolet[1], 4);  // place 1 of the division is side 1
+  EXPECT_EQ(peli.naytto.areena.tausta, joukkue(4).divisioona);  // a league match: the division's arena
   EXPECT_EQ(joukkue(1).gladiaattorit[1].otteluja, 1);
   EXPECT_EQ(laske("Joukkue Joukkue 1 saa lipputuloja"), 1);
   const int32_t rahat_ennen = joukkue(1).rahat;
@@ -125,6 +126,18 @@ TEST_F(Ottelupaiva, KaksiPelaajaaTekevatMuodostelmatJaTaistelevatPerakkain) {
   taistele();
   EXPECT_EQ(peli.maailma.kuukausi, 2);
   tarkistaSarjakierros();
+}
+
+TEST_F(Ottelupaiva, CupinOttelutTaistellaanCupinAreenalla) {
+  rakennaOttelupaiva(1, 3);
+  for (int16_t n = 1; n <= 8; ++n) {
+    peli.maailma.cupkaavio[1][n][1] = static_cast<int16_t>(2 * n - 1);
+    peli.maailma.cupkaavio[2][n][1] = static_cast<int16_t>(2 * n);
+  }
+  lopetaVuoro(peli);
+  vahvistaMuodostelmat();
+  ASSERT_EQ(peli.vuoro.koodi, Ruutu::Taistelu);
+  EXPECT_EQ(peli.naytto.areena.tausta, 0);
 }
 
 TEST_F(Ottelupaiva, CupkuukausiIlmanIhmisiaRatkeaaIlmanTaistelua) {

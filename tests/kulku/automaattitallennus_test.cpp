@@ -17,14 +17,15 @@
 #include <set>
 #include <string>
 
+#include "../ui/nakyva.h"
 #include "calendar/cup_polku.h"
 #include "calendar/kaupunki.h"
 #include "core/kaikkien_aikojen.h"
+#include "kulku/komennot.h"
+#include "kulku/pelinkulku.h"
 #include "kulku/tallennus.h"
 #include "tallennus_kehys.h"
 #include "tiedostokehys.h"
-#include "kulku/komennot.h"
-#include "../ui/nakyva.h"
 
 namespace ulvera {
 namespace {
@@ -56,6 +57,7 @@ class Automaattitallennus : public ::testing::Test {
  protected:
   void SetUp() override {
     kansio = testinKansio("ulvera_automaatti");
+    kytkePelinkulku(peli);
     peli.automaattikansio = kansio.string();
   }
   void TearDown() override { fs::remove_all(kansio); }
@@ -174,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Automaattitallennus, EiMuutaPeliaEikaKommenttia) {
   KyselynMuistava viiteEsitys;
   Peli viite{testiluettelot(), viiteEsitys, 11};
+  kytkePelinkulku(viite);
   pelaaKuukausia(peli, esitys, 2);
   pelaaKuukausia(viite, viiteEsitys, 2);
   ASSERT_TRUE(uusinAutomaattitallennus(kansio.string()).has_value());
@@ -195,6 +198,7 @@ TEST_P(EsteellinenKansio, YksiKommenttiJaPeliJatkuu) {
   peli.automaattikansio = GetParam().kansio(kansio).string();
   KyselynMuistava viiteEsitys;
   Peli viite{testiluettelot(), viiteEsitys, 11};
+  kytkePelinkulku(viite);
   pelaaKuukausia(peli, esitys, 0);
   pelaaKuukausia(viite, viiteEsitys, 0);
 
@@ -299,6 +303,7 @@ TEST_F(Automaattitallennus, JatkaAvaaKuukaudenAlunTilanteen) {
 
   KyselynMuistava uusiEsitys;
   Peli uusi{testiluettelot(), uusiEsitys, 3};
+  kytkePelinkulku(uusi);
   uusi.automaattikansio = kansio.string();
   nimiIkkunanNappi(uusi, NimiIkkunanNappi::Jatka);  // not offered yet: refused
   EXPECT_FALSE(uusi.maailma.kaynnissa);
@@ -339,6 +344,7 @@ TEST_F(Automaattitallennus, RikkinainenUusinAntaaTilaaEdelliselle) {
 
   KyselynMuistava uusiEsitys;
   Peli uusi{testiluettelot(), uusiEsitys, 3};
+  kytkePelinkulku(uusi);
   uusi.automaattikansio = kansio.string();
   naytaNimiIkkuna(uusi);
   EXPECT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);
@@ -362,6 +368,7 @@ TEST_P(RikottuAutomaattitallennus, VirheJaNimiIkkunaJaa) {
   pelaaKuukausia(peli, esitys, 0);
   KyselynMuistava uusiEsitys;
   Peli uusi{testiluettelot(), uusiEsitys, 3};
+  kytkePelinkulku(uusi);
   uusi.automaattikansio = kansio.string();
   naytaNimiIkkuna(uusi);
   ASSERT_TRUE(uusi.naytto.nimiikkuna.jatka.nakyva);

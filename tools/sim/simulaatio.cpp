@@ -9,12 +9,13 @@
 #include "calendar/kuukausi.h"
 #include "calendar/sarjataulukko.h"
 #include "core/luettelot.h"
-#include "kulku/maailman_tarkistus.h"
-#include "peli/peli.h"
-#include "kulku/tallennus.h"
 #include "core/teksti.h"
-#include "kulku/uusi_peli.h"
 #include "kulku/komennot.h"
+#include "kulku/maailman_tarkistus.h"
+#include "kulku/pelinkulku.h"
+#include "kulku/tallennus.h"
+#include "kulku/uusi_peli.h"
+#include "peli/peli.h"
 #include "ui/skriptattu_esitys.h"
 
 namespace ulvera {
@@ -60,6 +61,7 @@ class Simulaatio {
   Simulaatio(const Luettelot& luettelot, const Simulaatioasetukset& asetukset)
       : asetukset_(asetukset), peli_(luettelot, esitys_, asetukset.siemen),
         autopilotti_(peli_, esitys_, asetukset.pelaajia) {
+    kytkePelinkulku(peli_);
     peli_.naytto.tekstit_luetaan = false;  // nobody looks at the lists
   }
 

@@ -6,23 +6,24 @@
 #include <QIcon>
 #include <QStandardPaths>
 
+#include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/muodostelma.h"
-#include "battle/vuorot.h"
-#include "sivut/lomake.h"
 #include "economy/koulu.h"
 #include "kulku/komennot.h"
+#include "kulku/luetteloiden_rakennus.h"
 #include "kulku/nappaimet.h"
 #include "kulku/paivitys.h"
+#include "kulku/pelinkulku.h"
+#include "sivut/lomake.h"
 #include "ui/qt/ensimmainen_kuva.h"
 #include "ui/qt/kuvat.h"
 #include "ui/qt/lomakenakyma.h"
-#include "ui/qt/nimiikkuna.h"
 #include "ui/qt/muodostelmanakyma.h"
+#include "ui/qt/nimiikkuna.h"
+#include "ui/qt/paaikkuna.h"
 #include "ui/qt/paneelit.h"
 #include "ui/qt/taistelunakyma.h"
-#include "ui/qt/paaikkuna.h"
-#include "kulku/luetteloiden_rakennus.h"
 
 namespace ulvera::qt {
 namespace {
@@ -42,6 +43,7 @@ Sovellus::Sovellus(uint32_t siemen)
       esitys_([this] { paivita(); }),
       peli_(luettelot_, esitys_, siemen),
       nimi_(std::make_unique<NimiIkkuna>()) {
+  kytkePelinkulku(peli_);
   lataaKuvat();
   QApplication::setWindowIcon(QIcon(ikonikuva()));
   esitys_.asetaNimiIkkuna(nimi_.get());
@@ -120,7 +122,7 @@ void Sovellus::kytkePaaIkkuna() {
 }
 
 void Sovellus::kaynnista(const QString& tallennus) {
-  paivitaVaikeusvalikko(peli_);
+  paivitaVaikeusvalikko(peli_.naytto, peli_.maailma.vaikeus);
   naytaNimiIkkuna(peli_);
   paivita();
   if (tallennus.isEmpty()) return;
