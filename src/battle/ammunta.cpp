@@ -8,9 +8,9 @@
 #include "battle/lahitaistelu.h"
 #include "battle/tekoaly.h"
 #include "battle/vuorot.h"
-#include "sivut/lomake.h"
+#include "core/luettelot.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/peli.h"
-#include "economy/varusteet.h"
 
 namespace ulvera {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "battle/kuukauden_rotu.h"
 #include "battle/vuorot.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
-#include "sivut/lomake.h"
 #include "ui/joukkuevarit.h"
 
 namespace ulvera {

@@ -6,7 +6,7 @@
 
 #include "battle/kunto.h"
 #include "battle/taistelun_loppu.h"
-#include "sivut/lomake.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/peli.h"
 #include "races/alokas.h"
 

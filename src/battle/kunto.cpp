@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/laskenta.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/vakiot.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

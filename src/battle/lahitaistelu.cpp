@@ -10,9 +10,9 @@
 #include "battle/liike.h"
 #include "battle/vuorot.h"
 #include "core/laskenta.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

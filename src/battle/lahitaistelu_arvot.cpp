@@ -5,9 +5,9 @@
 #include "battle/kunto.h"
 #include "battle/lahitaistelu.h"
 #include "core/laskenta.h"
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
 #include "core/noppa.h"
+#include "magic/vaikutukset.h"
 
 namespace ulvera {
 int16_t osumismahdollisuus(int hyokkays, int puolustus) {

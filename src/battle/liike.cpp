@@ -9,9 +9,9 @@
 #include "battle/lahitaistelu.h"
 #include "battle/vuorot.h"
 #include "core/laskenta.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

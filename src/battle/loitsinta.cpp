@@ -4,12 +4,12 @@
 #include "battle/ammunta.h"
 #include "battle/lahitaistelu.h"
 #include "battle/tekoaly.h"
+#include "battle/tekoaly_loitsut.h"
 #include "battle/vuorot.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "magic/loitsukirja.h"
-#include "battle/tekoaly_loitsut.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -8,12 +8,12 @@
 #include "battle/kunto.h"
 #include "battle/kuukauden_rotu.h"
 #include "battle/lahitaistelu.h"
-#include "battle/vuorot.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
-#include "core/teksti.h"
 #include "battle/loitsinta.h"
+#include "battle/vuorot.h"
+#include "core/teksti.h"
 #include "magic/loitsukirja.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -8,9 +8,9 @@
 #include "battle/kunto.h"
 #include "core/laskenta.h"
 #include "core/teksti.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
-#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {

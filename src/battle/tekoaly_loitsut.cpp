@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/ammunta.h"
-#include "battle/tekoaly.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "battle/loitsinta.h"
+#include "battle/tekoaly.h"
 #include "magic/loitsukirja.h"
+#include "magic/vaikutukset.h"
+#include "peli/peli.h"
 #include "races/alokas.h"
 
 namespace ulvera {

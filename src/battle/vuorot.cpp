@@ -6,12 +6,12 @@
 #include "battle/ammunta.h"
 #include "battle/areena.h"
 #include "battle/liike.h"
+#include "battle/loitsinta.h"
 #include "battle/taistelun_loppu.h"
 #include "battle/tekoaly.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
-#include "sivut/lomake.h"
 #include "peli/peli.h"
-#include "battle/loitsinta.h"
 
 namespace ulvera {
 namespace {

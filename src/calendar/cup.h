@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/esitys.h"
+
 namespace ulvera {
 
 struct Maailma;
@@ -45,20 +47,6 @@ void etene(Peli& peli, int16_t kierros, int16_t voittaja, int16_t ottelu);
 
 // Caption of the bracket window: "Vuoden 900 CUP-taulukko".
 std::string cupIkkunanOtsikko(const Maailma& maailma);
-
-// The labels of the bracket window acuppi. Match m, side s of a round is at index
-// 2m + s - 3 of that round's array, side 1 above side 2. Names are the stored
-// 16-character fields; an unknown place and a cup without a winner show the
-// blank name of scratch team 0.
-struct Cupnimet {
-  std::array<std::string, 16> cupnimi1;  // round 1
-  std::array<std::string, 8> cupnimi2;   // round 2
-  std::array<std::string, 4> cupnimi3;   // semi-finals
-  std::array<std::string, 2> cupnimi4;   // final
-  std::string cupnimi5;                  // this year's winner
-
-  bool operator==(const Cupnimet&) const = default;
-};
 
 // The bracket's labels from the bracket and the winner mark. The window takes
 // them whenever it is shown, so they can never lag behind the bracket or a

@@ -4,23 +4,23 @@
 #include <string>
 
 #include "battle/kuukauden_rotu.h"
-#include "calendar/muodostelma.h"
 #include "calendar/cup.h"
 #include "calendar/kuukausi.h"
+#include "calendar/muodostelma.h"
 #include "calendar/muut_joukkueet.h"
-#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
+#include "calendar/pelaajat.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
-#include "calendar/pelaajat.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa_lista.h"
 #include "economy/koulu.h"
 #include "economy/maagi.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

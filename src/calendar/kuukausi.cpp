@@ -15,11 +15,11 @@
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
 #include "economy/toimistokaynti.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
 #include "races/alokas.h"
 #include "races/uusi_gladiaattori.h"
-#include "sivut/lomake.h"
 #include "ui/valikko.h"
 
 namespace ulvera {

@@ -2,7 +2,7 @@
 #include "calendar/muut_joukkueet.h"
 
 #include "calendar/kaupunki.h"
-#include "sivut/lomake.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/peli.h"
 
 namespace ulvera {

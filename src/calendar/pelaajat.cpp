@@ -11,10 +11,10 @@
 #include "economy/huutokauppa.h"
 #include "economy/manageri.h"
 #include "economy/varusteet.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/nimikysely.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
-#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {

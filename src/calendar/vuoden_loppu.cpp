@@ -5,13 +5,13 @@
 
 #include "battle/kunto.h"
 #include "calendar/cup.h"
-#include "peli/otsikkorivi.h"
 #include "calendar/sarja.h"
 #include "calendar/sarjasivut.h"
 #include "calendar/talous.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 #include "sivut/top10_sivu.h"
 
 namespace ulvera {

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "calendar/kaupunki.h"
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/huutokauppa.h"
 #include "economy/huutokauppa_saannot.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

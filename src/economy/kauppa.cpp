@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "peli/otsikkorivi.h"
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

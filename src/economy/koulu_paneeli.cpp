@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "calendar/kaupunki.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/koulu.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <array>
 
-#include "peli/otsikkorivi.h"
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/huutokauppa_lista.h"
 #include "economy/kauppa_lista.h"
 #include "magic/loitsukirja.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

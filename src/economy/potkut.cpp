@@ -4,12 +4,12 @@
 #include <string>
 
 #include "calendar/kaupunki.h"
-#include "peli/otsikkorivi.h"
 #include "core/kaikkien_aikojen.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "economy/varusteet_tiedot.h"
 
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/varusteet.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

@@ -7,7 +7,6 @@
 #include "core/laskenta.h"
 #include "core/luettelot.h"
 #include "core/vakiot.h"
-#include "economy/varusteet.h"
 
 namespace ulvera {
 namespace {

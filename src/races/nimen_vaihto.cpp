@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "sivut/lomake.h"
-#include "peli/nimikysely.h"
 #include "core/ohjelma.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
+#include "peli/lomakkeen_valinta.h"
+#include "peli/nimikysely.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {

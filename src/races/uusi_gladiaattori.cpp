@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "races/uusi_gladiaattori.h"
 
+#include "core/luettelot.h"
 #include "peli/peli.h"
-#include "economy/varusteet.h"
 #include "races/alokas.h"
 #include "races/nimet.h"
 #include "races/rodut.h"

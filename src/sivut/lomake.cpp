@@ -5,16 +5,17 @@
 #include <initializer_list>
 
 #include "battle/kunto.h"
-#include "magic/loitsukirja.h"
-#include "peli/otsikkorivi.h"
+#include "battle/loitsinta.h"
 #include "core/laskenta.h"
 #include "core/luettelot.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/kauppa.h"
 #include "economy/koulu.h"
 #include "economy/varusteet_tiedot.h"
-#include "battle/loitsinta.h"
+#include "magic/loitsukirja.h"
+#include "magic/vaikutukset.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 #include "ui/lomakekentat.h"
 
 namespace ulvera {
@@ -29,39 +30,13 @@ void aseta(Label& label, std::string teksti, Vari vari = musta) {
 
 std::string muutoksella(const std::string& arvo, int muutos) { return arvo + " (" + etumerkki(muutos) + ")"; }
 
-int loitsunArvo(const Luettelot& luettelot, int16_t loitsu) {
-  if (loitsu < 1 || loitsu > loitsuja) return 0;
-  return luettelot.loitsukirja[loitsu].arvo;
-}
-
-// What an acting spell of this effect slot is worth: its value times the multiplier.
-int vaikutuksenVoima(const Luettelot& luettelot, const Gladiaattori& g, int16_t paikka) {
-  return loitsunArvo(luettelot, g.vaikutus[paikka][vaikutuksen_loitsu]) *
-         g.vaikutus[paikka][vaikutuksen_kerroin];
-}
-
-int16_t joukkueenKoko(const Joukkue& joukkue) { return std::min(joukkue.lkm, maksimijoukkue); }
-
-// A slot past the team's last: during a battle the last picked gladiator, else the first.
-int16_t naytettavaPaikka(const Peli& peli, int16_t t, int16_t g) {
-  const Joukkue& joukkue = peli.maailma.joukkueet[t];
-  if (t == 0 || (g >= 1 && g <= joukkueenKoko(joukkue))) return g;
-  int16_t paikka = 1;
-  if (onTaisteluruutu(peli.vuoro.koodi)) {
-    for (int16_t s = 1; s <= joukkueenKoko(joukkue); ++s) {
-      if (joukkue.gladiaattorit[s].valittu == 1) paikka = s;
-    }
-  }
-  return paikka;
-}
-
 // Portrait i of the sheet showing gladiator g of team t: the recruit's alone in the
 // fifth place, none of a computer team's during a battle, else the team's.
 Muotokuva muotokuva(const Peli& peli, int16_t t, int16_t g, int16_t i) {
   const Joukkue& joukkue = peli.maailma.joukkue(t);
   if (t == 0) return i == 5 ? Muotokuva{true, joukkue.gladiaattorit[g].rotu, false, false} : Muotokuva{};
   if (joukkue.tietokone != 0 && onTaisteluruutu(peli.vuoro.koodi)) return {};
-  if (i < 1 || i > joukkueenKoko(joukkue)) return {};
+  if (i < 1 || i > lomakkeenPaikkoja(joukkue)) return {};
   const Gladiaattori& kaveri = joukkue.gladiaattorit[i];
   return Muotokuva{true, kaveri.rotu, i == g, kaveri.loukkaantunut >= 1};
 }
@@ -175,20 +150,6 @@ void naytaTekijat(Peli& peli, const Gladiaattori& g) {
 
 }  // namespace
 
-void naytaLomake(Peli& peli, int16_t t, int16_t g) {
-  const Maailma& maailma = peli.maailma;
-  const Joukkue& joukkue = maailma.joukkue(t);
-  peli.naytto.lomake_nakyva = t == 0 || joukkue.lkm > 0;
-  if (!peli.naytto.lomake_nakyva) return;
-  peli.naytto.lomake_joukkue = t;
-  peli.naytto.lomake_glad = naytettavaPaikka(peli, t, g);
-  if (t != 0 && t == maailma.nykyjoukkue && joukkue.tietokone == 0) naytaOtsikossa(peli, t);
-}
-
-const Gladiaattori& lomakkeenGladiaattori(const Peli& peli) {
-  return peli.maailma.gladiaattori(peli.naytto.lomake_joukkue, peli.naytto.lomake_glad);
-}
-
 void kirjoitaLomake(Peli& peli) {
   if (!peli.naytto.lomake_nakyva) return;
   const int16_t t = peli.naytto.lomake_joukkue;
@@ -204,31 +165,6 @@ void kirjoitaLomake(Peli& peli) {
   if (onTaisteluruutu(peli.vuoro.koodi) && t == m.nykyjoukkue && g == m.nykyglad)
     naytaKomennot(peli, gladiaattori);
   naytaTekijat(peli, gladiaattori);
-}
-
-void paivitaLomakeJosNayttaa(Peli& peli, int16_t joukkue, int16_t glad) {
-  if (peli.naytto.lomake_nakyva && peli.naytto.lomake_joukkue == joukkue && peli.naytto.lomake_glad == glad) {
-    naytaLomake(peli, joukkue, glad);
-  }
-}
-
-void paivitaLomakeJosJoukkue(Peli& peli, int16_t joukkue) {
-  if (peli.naytto.lomake_nakyva && peli.naytto.lomake_joukkue == joukkue) {
-    naytaLomake(peli, joukkue, peli.naytto.lomake_glad);
-  }
-}
-
-int tehollinenVoima(const Luettelot& luettelot, const Gladiaattori& g) {
-  return g.voima + vaikutuksenVoima(luettelot, g, vaikutus_voimakkuus) * voimakerroin;
-}
-
-int loitsumuutos(const Luettelot& luettelot, const Gladiaattori& g) {
-  return (vaikutuksenVoima(luettelot, g, vaikutus_siunaus) - vaikutuksenVoima(luettelot, g, vaikutus_kirous)) *
-         siunauskerroin;
-}
-
-int loitsumuutos(const Peli& peli, int16_t joukkue, int16_t glad) {
-  return loitsumuutos(peli.luettelot, peli.maailma.joukkueet[joukkue].gladiaattorit[glad]);
 }
 
 void hkuvaa(Peli& peli, int16_t i) {

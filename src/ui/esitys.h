@@ -11,7 +11,19 @@
 
 namespace ulvera {
 
-struct Cupnimet;
+// The labels of the bracket window acuppi. Match m, side s of a round is at index
+// 2m + s - 3 of that round's array, side 1 above side 2. Names are the stored
+// 16-character fields; an unknown place and a cup without a winner show the
+// blank name of scratch team 0.
+struct Cupnimet {
+  std::array<std::string, 16> cupnimi1;  // round 1
+  std::array<std::string, 8> cupnimi2;   // round 2
+  std::array<std::string, 4> cupnimi3;   // semi-finals
+  std::array<std::string, 2> cupnimi4;   // final
+  std::string cupnimi5;                  // this year's winner
+
+  bool operator==(const Cupnimet&) const = default;
+};
 
 // The answer Enter gives to a question: Yes unless the rules name No, as where one
 // stray key press would sell an item.

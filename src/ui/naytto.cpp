@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/naytto.h"
 
-#include "economy/varusteet.h"
+#include "core/luettelot.h"
 #include "ui/lomakekentat.h"
 
 namespace ulvera {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/skriptattu_esitys.h"
 
-#include "calendar/cup.h"
 #include "core/ohjelma.h"
 #include "core/teksti.h"
 

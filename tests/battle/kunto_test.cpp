@@ -5,13 +5,13 @@
 
 #include <limits>
 
+#include "../testipeli.h"
 #include "../ui/nakyva.h"
-#include "sivut/lomake.h"
 #include "core/luettelot.h"
+#include "peli/lomakkeen_valinta.h"
 #include "peli/peli.h"
 #include "ui/lomakekentat.h"
 #include "ui/skriptattu_esitys.h"
-#include "../testipeli.h"
 
 namespace ulvera {
 namespace {

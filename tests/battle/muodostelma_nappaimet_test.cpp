@@ -2,12 +2,11 @@
 // The formation made with the keyboard: every key must leave the team and the
 // panel exactly as the drag it stands in for.
 
-#include "calendar/muodostelma.h"
-
-#include "calendar/ottelupaiva.h"
-#include "sivut/lomake.h"
-#include "kulku/nappaimet.h"
 #include "../calendar/liigakehys.h"
+#include "calendar/muodostelma.h"
+#include "calendar/ottelupaiva.h"
+#include "kulku/nappaimet.h"
+#include "peli/lomakkeen_valinta.h"
 
 namespace ulvera {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <functional>
 
+#include "../calendar/liigakehys.h"
 #include "battle/areena.h"
 #include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
-#include "sivut/lomake.h"
 #include "kulku/nappaimet.h"
-#include "../calendar/liigakehys.h"
+#include "peli/lomakkeen_valinta.h"
 
 namespace ulvera {
 namespace {

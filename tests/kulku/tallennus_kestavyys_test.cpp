@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "sivut/lomake.h"
+#include "kulku/maailman_tarkistus.h"
 #include "kulku/tallennus.h"
 #include "kulku/tallennus_koodaus.h"
-#include "kulku/maailman_tarkistus.h"
+#include "peli/lomakkeen_valinta.h"
 #include "tallennus_kehys.h"
 
 namespace ulvera {

@@ -9,8 +9,8 @@
 
 #include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
-#include "sivut/lomake.h"
 #include "kaupunkikehys.h"
+#include "peli/lomakkeen_valinta.h"
 #include "ui/qt/muodostelmanakyma.h"
 #include "ui/qt/paaikkuna.h"
 #include "ui/qt/sovellus.h"

@@ -5,10 +5,11 @@
 
 #include <set>
 
+#include "../ui/nakyva.h"
 #include "economy/varusteet.h"
 #include "lomakekehys.h"
 #include "magic/loitsukirja.h"
-#include "../ui/nakyva.h"
+#include "magic/vaikutukset.h"
 
 namespace ulvera {
 namespace {

@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <span>
 
+#include "sivut/vihjeet.h"
 #include "ui/qt/muistikirjaimet.h"
 #include "ui/qt/rivittyva.h"
 #include "ui/qt/tyyli.h"
-#include "ui/vihjeet.h"
 
 namespace ulvera::qt {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/vihjeet.h"
+#include "sivut/vihjeet.h"
 
 #include <array>
 #include <sstream>
@@ -44,26 +44,36 @@ std::string kaupanVihjeNapille(std::size_t nappi) {
     case ostonappi:
       return "Ostaa listasta valitun tavaran lomakkeen gladiaattorille; hänen vanha varusteensa samalla "
              "paikalla menee vaihdossa.";
-    case kaupan_poistumisnappi: return std::string{takaisin};
-    default: return kaupanVihje(static_cast<int16_t>(static_cast<int>(nappi) - kategorianapit_alkaen + 1));
+    case kaupan_poistumisnappi:
+      return std::string{takaisin};
+    default:
+      return kaupanVihje(static_cast<int16_t>(static_cast<int>(nappi) - kategorianapit_alkaen + 1));
   }
 }
 
 std::string huutokaupanVihjeNapille(std::size_t nappi) {
   switch (nappi) {
-    case 0: return "Tarjoa listasta valitusta gladiaattorista (myös Enter tai tuplanapsautus rivillä).";
-    case 1: return "Ohittaa tämän tarjousvuoron.";
-    case 2: return std::string{takaisin};
-    default: return {};
+    case 0:
+      return "Tarjoa listasta valitusta gladiaattorista (myös Enter tai tuplanapsautus rivillä).";
+    case 1:
+      return "Ohittaa tämän tarjousvuoron.";
+    case 2:
+      return std::string{takaisin};
+    default:
+      return {};
   }
 }
 
 std::string maaginVihjeNapille(std::size_t nappi) {
   switch (nappi) {
-    case ostonappi: return "Opettaa listasta valitun loitsun lomakkeen gladiaattorille.";
-    case tietonappi: return "Listasta valitun loitsun tiedot.";
-    case kaupan_poistumisnappi: return std::string{takaisin};
-    default: return {};
+    case ostonappi:
+      return "Opettaa listasta valitun loitsun lomakkeen gladiaattorille.";
+    case tietonappi:
+      return "Listasta valitun loitsun tiedot.";
+    case kaupan_poistumisnappi:
+      return std::string{takaisin};
+    default:
+      return {};
   }
 }
 
@@ -75,11 +85,16 @@ std::string kaupunginVihje(std::size_t nappi) {
 
 std::string listanVihje(Ruutu ruutu, std::size_t nappi) {
   switch (ruutu) {
-    case Ruutu::Kauppa: return kaupanVihjeNapille(nappi);
-    case Ruutu::Huutokauppa: return huutokaupanVihjeNapille(nappi);
-    case Ruutu::Maagi: return maaginVihjeNapille(nappi);
-    case Ruutu::MuutJoukkueet: return nappi == kaupan_poistumisnappi ? std::string{takaisin} : std::string{};
-    default: return {};
+    case Ruutu::Kauppa:
+      return kaupanVihjeNapille(nappi);
+    case Ruutu::Huutokauppa:
+      return huutokaupanVihjeNapille(nappi);
+    case Ruutu::Maagi:
+      return maaginVihjeNapille(nappi);
+    case Ruutu::MuutJoukkueet:
+      return nappi == kaupan_poistumisnappi ? std::string{takaisin} : std::string{};
+    default:
+      return {};
   }
 }
 

@@ -2,20 +2,20 @@
 // Hover explanations: every button the city and the list screens show has one, and a
 // list heading's abbreviations are spelled out where the heading uses them.
 
-#include "ui/vihjeet.h"
+#include "sivut/vihjeet.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "../calendar/liigakehys.h"
 #include "calendar/kaupunki.h"
 #include "calendar/muut_joukkueet.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa.h"
 #include "economy/kauppa_lista.h"
-#include "economy/varusteet.h"
 #include "economy/maagi.h"
-#include "../calendar/liigakehys.h"
+#include "economy/varusteet.h"
 
 namespace ulvera {
 namespace {
