@@ -12,25 +12,15 @@
 #include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
+#include "peli/sallitut.h"
 
 namespace ulvera {
 namespace {
 
 bool hamatty(const Gladiaattori& g) { return g.vaikutus[vaikutus_hamays][vaikutuksen_loitsu] != 0; }
 
-bool kaynnissa(const Peli& peli) {
-  const Taistelutila& t = peli.maailma.taistelu;
-  return t.taistelupuolet[1] != 0 && t.voittaja == 0 && onTaisteluruutu(peli.vuoro.koodi);
-}
-
 bool tietokoneella(const Peli& peli, int16_t joukkue) {
   return peli.maailma.joukkueet[joukkue].tietokone != 0;
-}
-
-// A human gladiator waits for a command (aiming included) and OK does not wait.
-bool ihmisenVuoro(const Peli& peli) {
-  const Maailma& m = peli.maailma;
-  return kaynnissa(peli) && !okOdottaa(peli) && m.nykyglad != 0 && !tietokoneella(peli, m.nykyjoukkue);
 }
 
 // The first place from `alku` on whose gladiator can act; 0 when none. A confused
@@ -95,10 +85,10 @@ bool luovutaVuoro(Peli& peli) {
 void tietokoneidenVuorot(Peli& peli, bool kone) {
   Taistelutila& t = peli.maailma.taistelu;
   t.vuoro_silmukassa = 1;
-  while (kone && kaynnissa(peli)) {
+  while (kone && taisteluKaynnissa(peli)) {
     t.vuoro_pyydetty = 0;
     tietokoneToimii(peli);
-    if (!kaynnissa(peli) || (okOdottaa(peli) && t.vuoro_pyydetty == 0)) break;
+    if (!taisteluKaynnissa(peli) || (okOdottaa(peli) && t.vuoro_pyydetty == 0)) break;
     // An action that neither waits for OK nor passed still ends the turn, so the battle never stalls.
     kone = luovutaVuoro(peli);
   }
@@ -165,7 +155,7 @@ void seuraavaVuoro(Peli& peli) {
     t.vuoro_pyydetty = 1;
     return;
   }
-  if (!kaynnissa(peli)) return;
+  if (!taisteluKaynnissa(peli)) return;
   tietokoneidenVuorot(peli, luovutaVuoro(peli));
 }
 
@@ -176,11 +166,9 @@ void naytaOk(Peli& peli) {
 
 bool okOdottaa(const Peli& peli) { return peli.vuoro.ok_odottaa; }
 
-bool komentoSallittu(const Peli& peli) { return ihmisenVuoro(peli) && peli.vuoro.koodi == Ruutu::Taistelu; }
-
 void taisteluOk(Peli& peli) {
   if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
-  if (!kaynnissa(peli) || !okOdottaa(peli)) return;
+  if (!sallittu(peli, Syote::TaistelunOk)) return;
   peli.vuoro.ok_odottaa = false;
   Taistelutila& t = peli.maailma.taistelu;
   if (t.aloitus_odottaa != 0) {
@@ -191,21 +179,21 @@ void taisteluOk(Peli& peli) {
 }
 
 void suuntanappi(Peli& peli, int suunta) {
-  if (ihmisenVuoro(peli)) liiku(peli, suunta);
+  if (sallittu(peli, Syote::Taistelukomento)) liiku(peli, suunta);
 }
 
 void ammuNappi(Peli& peli) {
-  if (ihmisenVuoro(peli)) ammu(peli);
+  if (sallittu(peli, Syote::Taistelukomento)) ammu(peli);
 }
 
 void loitsiNappi(Peli& peli, int i) {
   if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti(kohdeohje);
-  if (ihmisenVuoro(peli)) loitsukomento(peli, i);
+  if (sallittu(peli, Syote::Taistelukomento)) loitsukomento(peli, i);
 }
 
 void pikakierros(Peli& peli) {
   if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
-  if (!ihmisenVuoro(peli)) return;
+  if (!sallittu(peli, Syote::Taistelukomento)) return;
   Maailma& m = peli.maailma;
   Taistelutila& t = m.taistelu;
   toimijanKehys(peli, false);
@@ -226,19 +214,19 @@ void pikakierros(Peli& peli) {
   t.pikakierros = 0;
   t.vuoro_silmukassa = 0;
   t.vuoro_pyydetty = 0;
-  if (!kaynnissa(peli) || !aloitaKierros(peli) || !etsiToimija(peli)) return;
+  if (!taisteluKaynnissa(peli) || !aloitaKierros(peli) || !etsiToimija(peli)) return;
   tietokoneidenVuorot(peli, vuoroAlkaa(peli));
 }
 
 void taisteleLoppuun(Peli& peli) {
   if (valitaanKohdetta(peli.vuoro.koodi)) return peli.esitys.naytaViesti("Valitse kohde hiirellä.");
   bool alussa = true;
-  while (kaynnissa(peli)) {
+  while (taisteluKaynnissa(peli)) {
     if (okOdottaa(peli)) {
       // A battle that waits for its first OK after ours has begun is the next one.
       if (!alussa && peli.maailma.taistelu.aloitus_odottaa != 0) return;
       taisteluOk(peli);
-    } else if (ihmisenVuoro(peli)) {
+    } else if (sallittu(peli, Syote::Taistelukomento)) {
       pikakierros(peli);
     } else {
       return;
@@ -250,7 +238,7 @@ void taisteleLoppuun(Peli& peli) {
 void hahmoaKlikattu(Peli& peli, int f) {
   int16_t joukkue = 0;
   int16_t glad = 0;
-  if (!kaynnissa(peli) || !hahmonGladiaattori(peli.maailma, f, joukkue, glad)) return;
+  if (!taisteluKaynnissa(peli) || !hahmonGladiaattori(peli.maailma, f, joukkue, glad)) return;
   switch (peli.vuoro.koodi) {
     case Ruutu::Taistelu: naytaLomake(peli, joukkue, glad); break;
     case Ruutu::AmpumisKohde: ammuKohteeseen(peli, f); break;

@@ -34,9 +34,6 @@ void naytaOk(Peli& peli);
 // Whether the OK button waits (then only OK / Enter act).
 bool okOdottaa(const Peli& peli);
 
-// A human command may be given now: screen code 0, the battle runs and OK does not wait.
-bool komentoSallittu(const Peli& peli);
-
 // isonappi "OK" or Enter.
 void taisteluOk(Peli& peli);
 

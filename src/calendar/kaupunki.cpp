@@ -21,6 +21,7 @@
 #include "peli/lomakkeen_valinta.h"
 #include "peli/otsikkorivi.h"
 #include "peli/peli.h"
+#include "peli/sallitut.h"
 
 namespace ulvera {
 namespace {
@@ -139,7 +140,7 @@ bool vuoronLopetusSallittu(Peli& peli, int16_t joukkue) {
 
 void cityNappi(Peli& peli, int16_t i) {
   using namespace kaupunginnappi;
-  if (peli.vuoro.koodi != Ruutu::Kaupunki) return;
+  if (!sallittu(peli, Syote::Kaupunki)) return;
   if (i == vastustaja) return vaihdaVastustajanNakyma(peli);
   lepotila(peli);
   switch (i) {

@@ -9,14 +9,15 @@
 #include "calendar/cup.h"
 #include "calendar/kaupunki.h"
 #include "calendar/ottelupaiva.h"
-#include "peli/otsikkorivi.h"
 #include "calendar/sarja.h"
 #include "calendar/talous.h"
-#include "sivut/lomake.h"
-#include "peli/peli.h"
 #include "core/teksti.h"
 #include "economy/taistelijatyypit.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
+#include "peli/sallitut.h"
 #include "races/alokas.h"
+#include "sivut/lomake.h"
 
 namespace ulvera {
 namespace {
@@ -104,7 +105,7 @@ void paivitaPalkkalabel(Peli& peli) {
                                                 muunna(palkkamenot(nykyinen(peli))) + " kr.";
 }
 
-bool paneeliAuki(const Peli& peli) { return peli.vuoro.koodi == Ruutu::Muodostelma; }
+bool paneeliAuki(const Peli& peli) { return sallittu(peli, Syote::Muodostelma); }
 
 // fosa_nappi(1): the opponent's team on the sheet, or back to the own team. The
 // gladiator menu stays disabled either way: the matches have started.

@@ -3,25 +3,26 @@
 
 #include <string>
 
-#include "kulku/automaattitallennus.h"
-#include "core/ohjelma.h"
-#include "peli/peli.h"
-#include "kulku/tallennus.h"
-#include "sivut/tilastot.h"
-#include "core/vakiot.h"
 #include "calendar/kaupunki.h"
 #include "calendar/kuukausi.h"
 #include "calendar/muut_joukkueet.h"
-#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
-#include "kulku/uusi_peli.h"
+#include "core/ohjelma.h"
+#include "core/vakiot.h"
 #include "economy/huutokauppa.h"
 #include "economy/kauppa_lista.h"
-#include "economy/potkut.h"
 #include "economy/maagi.h"
+#include "economy/potkut.h"
+#include "kulku/automaattitallennus.h"
+#include "kulku/tallennus.h"
+#include "kulku/uusi_peli.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
+#include "peli/sallitut.h"
 #include "races/nimen_vaihto.h"
 #include "races/rotutaulu.h"
+#include "sivut/tilastot.h"
 
 namespace ulvera {
 namespace {
@@ -37,38 +38,6 @@ void asetaVaikeus(Peli& peli, int16_t vaikeus) {
 
 // While the month's matches run no file is opened or saved, no player steps in and
 // no gladiator is renamed, made to forget or dismissed, whatever a menu shows.
-bool ottelujenAikanaKielletty(Komento komento) {
-  switch (komento) {
-    case Komento::Avaa:
-    case Komento::Tallenna:
-    case Komento::Pelaaja1:
-    case Komento::Pelaaja2:
-    case Komento::Pelaaja3:
-    case Komento::Pelaaja4:
-    case Komento::JoukkueenNimi:
-    case Komento::Eroa:
-    case Komento::UusiPelaaja:
-    case Komento::GladiaattorinNimi:
-    case Komento::UnohdaLoitsu:
-    case Komento::AnnaPotkut: return true;
-    default: return false;
-  }
-}
-
-// A command of a disabled menu is refused, and while the month's matches run so is
-// every command that could change a team or the turn.
-bool komentoKaytossa(Peli& peli, Komento komento) {
-  if (ottelutKaynnissa(peli) && ottelujenAikanaKielletty(komento)) return false;
-  for (const Valikko& valikko : valikkopalkki()) {
-    for (const Valikkorivi& rivi : valikko.rivit) {
-      if (rivi.komento != komento) continue;
-      const auto v = static_cast<std::size_t>(&valikko - valikkopalkki().data());
-      if (!peli.naytto.valikot_kaytossa[v] || !peli.naytto.tila(komento).kaytossa) return false;
-    }
-  }
-  return true;
-}
-
 // A file gone since the title window opened fails like any file that will not load:
 // the error, and the title window stays.
 void jatka(Peli& peli) {
@@ -143,7 +112,7 @@ void listanRiviTuplaklikattu(Peli& peli, int rivi) {
 }
 
 void valikkokomento(Peli& peli, Komento komento) {
-  if (!komentoKaytossa(peli, komento)) return;
+  if (!sallittu(peli, komento)) return;
   switch (komento) {
     case Komento::UusiPeli:
       lepotila(peli);

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kulku/nappaimet.h"
 
-#include "calendar/muodostelma.h"
 #include "battle/vuorot.h"
-#include "peli/peli.h"
+#include "calendar/muodostelma.h"
 #include "core/vakiot.h"
+#include "peli/peli.h"
+#include "peli/sallitut.h"
 
 namespace ulvera {
 namespace {
 
 bool peruKohteenValinta(Peli& peli) {
-  if (!valitaanKohdetta(peli.vuoro.koodi)) return false;
+  if (!sallittu(peli, Syote::KohteenPeruutus)) return false;
   peli.vuoro.koodi = Ruutu::Taistelu;
   peli.naytto.tahtayskursori = false;
   naytaKommentti(peli, "No ei sitten, jos kerran muutit mielesi.");
@@ -37,7 +38,7 @@ int suunta(Nappain nappain) {
 // Battle keys act only while the battle waits for a command; while OK is shown
 // only Enter does, and L, which presses OK itself.
 bool taistelunNappain(Peli& peli, Nappain nappain) {
-  if (peli.vuoro.koodi != Ruutu::Taistelu) return false;
+  if (!sallittu(peli, Syote::Taistelunappaimet)) return false;
   if (nappain == Nappain::L) {
     taisteleLoppuun(peli);
     return true;
@@ -47,7 +48,7 @@ bool taistelunNappain(Peli& peli, Nappain nappain) {
     taisteluOk(peli);
     return true;
   }
-  if (!komentoSallittu(peli)) return false;
+  if (!sallittu(peli, Syote::Taistelukomento)) return false;
   if (const int s = suunta(nappain); s >= 0) {
     suuntanappi(peli, s);
     return true;
@@ -86,7 +87,7 @@ int penkkiaskel(Nappain nappain) {
 // on the bench, a digit puts him on that place, Delete takes him off. Enter is left
 // to the focused button, which is "Taistelu Alkakoon!" as the panel opens.
 bool muodostelmanNappain(Peli& peli, Nappain nappain) {
-  if (peli.vuoro.koodi != Ruutu::Muodostelma) return false;
+  if (!sallittu(peli, Syote::Muodostelma)) return false;
   if (const int p = paikka(nappain); p != 0) {
     asetaValittuPaikalle(peli, p);
   } else if (const int askel = penkkiaskel(nappain); askel != 0) {

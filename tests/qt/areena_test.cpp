@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "battle/vuorot.h"
+#include "peli/sallitut.h"
 #include "taistelukehys.h"
 #include "ui/joukkuevarit.h"
 #include "ui/qt/areenakuviot.h"
@@ -310,10 +311,12 @@ class AreenaTesti : public QObject {
     auto* loppuun = paa->findChild<QPushButton*>(QStringLiteral("loppuun"));
     QVERIFY(ammu != nullptr && pika != nullptr && loppuun != nullptr);
     QVERIFY(ok->isVisible() && !loppuun->isVisible());  // hidden while the big OK waits
-    for (int i = 0; i < 40 && (ulvera::okOdottaa(peli) || !ulvera::komentoSallittu(peli)); ++i) {
+    for (int i = 0;
+         i < 40 && (ulvera::okOdottaa(peli) || !ulvera::sallittu(peli, ulvera::Syote::Taistelukomento));
+         ++i) {
       QTest::keyClick(paa, Qt::Key_Return);
     }
-    QVERIFY(ulvera::komentoSallittu(peli));
+    QVERIFY(ulvera::sallittu(peli, ulvera::Syote::Taistelukomento));
     QVERIFY(loppuun->isVisible() && pika->isVisible());  // Ammu shows only with a missile weapon
 
     QVERIFY2(ammu->text() == QStringLiteral("&Ammu") || ammu->text() == QStringLiteral("L&ataa varsijousi"),

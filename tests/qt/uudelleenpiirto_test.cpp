@@ -12,8 +12,9 @@
 
 #include "battle/vuorot.h"
 #include "calendar/kaupunki.h"
-#include "peli/otsikkorivi.h"
 #include "kaupunkikehys.h"
+#include "peli/otsikkorivi.h"
+#include "peli/sallitut.h"
 #include "taistelukehys.h"
 #include "ui/qt/paaikkuna.h"
 #include "ui/qt/sovellus.h"
@@ -60,7 +61,8 @@ void kaupunki(Peli& peli) {
 // The battle past its first OK, a human gladiator's command awaited.
 void komennot(Peli& peli) {
   rakennaTaistelu(peli);
-  for (int i = 0; i < 40 && !ulvera::komentoSallittu(peli); ++i) ulvera::taisteluOk(peli);
+  for (int i = 0; i < 40 && !ulvera::sallittu(peli, ulvera::Syote::Taistelukomento); ++i)
+    ulvera::taisteluOk(peli);
 }
 
 struct Ruutu {
