@@ -11,6 +11,7 @@
 #include "economy/koulu.h"
 #include "peli/lomakkeen_valinta.h"
 #include "peli/peli.h"
+#include "peli/sallitut.h"
 
 namespace ulvera {
 namespace {
@@ -129,7 +130,7 @@ void paivitaKoulunNapit(Peli& peli) {
 }
 
 void kouluNappi(Peli& peli, int i) {
-  if (peli.vuoro.koodi != Ruutu::Koulu) return;
+  if (!sallittu(peli, Syote::Koulu)) return;
   if (i == static_cast<int>(poistumisnappi)) return poistuKoulusta(peli);
   const int ominaisuus = i - ensimmainen_valinta + 1;
   if (ominaisuus >= 1 && ominaisuus <= ominaisuuksia) koulutaNykyinen(peli, ominaisuus);

@@ -36,8 +36,6 @@ void asetaVaikeus(Peli& peli, int16_t vaikeus) {
   paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);
 }
 
-// While the month's matches run no file is opened or saved, no player steps in and
-// no gladiator is renamed, made to forget or dismissed, whatever a menu shows.
 // A file gone since the title window opened fails like any file that will not load:
 // the error, and the title window stays.
 void jatka(Peli& peli) {

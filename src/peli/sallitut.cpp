@@ -6,6 +6,8 @@
 namespace ulvera {
 namespace {
 
+// While the month's matches run no file is opened or saved, no player steps in and
+// no gladiator is renamed, made to forget or dismissed, whatever a menu shows.
 bool ottelujenAikanaKielletty(Komento komento) {
   switch (komento) {
     case Komento::Avaa:
@@ -53,6 +55,8 @@ bool sallittu(const Peli& peli, Syote syote) {
   switch (syote) {
     case Syote::Kaupunki:
       return v.koodi == Ruutu::Kaupunki;
+    case Syote::Koulu:
+      return v.koodi == Ruutu::Koulu;
     case Syote::Muodostelma:
       return v.koodi == Ruutu::Muodostelma;
     case Syote::Taistelunappaimet:

@@ -13,6 +13,7 @@ struct Peli;
 
 enum class Syote : int8_t {
   Kaupunki,           // the city's buttons
+  Koulu,              // the school's buttons
   Muodostelma,        // the formation panel's buttons and keys
   Taistelunappaimet,  // the battle's keys: on the battle screen, not while aiming
   TaistelunOk,        // OK of a battle that waits for it

@@ -3,8 +3,9 @@
 # never one above. Run as: cmake -D LAHDE=<src dir> -P tarkista_kerrokset.cmake
 #
 #   1 core      records, the world, dice, text, constants, the catalogues' records
-#   2 ui        the screen model and the presentation interface
-#   3 peli      the game object every rule takes, the header, the sheet's choice
+#   2 ui        the screen model, the presentation interface, the menus
+#   3 peli      the game object every rule takes and what every rule calls: the
+#               header, the sheet's choice, the name query, the table of inputs
 #   4 races magic
 #   5 battle    the arena, moves, blows, shots and casting
 #   6 economy calendar sivut   the shops, the months and the pages that show them
