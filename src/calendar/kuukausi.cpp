@@ -3,6 +3,7 @@
 
 #include "battle/kuukauden_rotu.h"
 #include "calendar/cup.h"
+#include "calendar/historian_kirjaus.h"
 #include "calendar/kaupunki.h"
 #include "calendar/muodostelma.h"
 #include "calendar/ottelupaiva.h"
@@ -90,7 +91,11 @@ void kuukaudenAlku(Peli& peli) {
   ++m.kuukausi;
   m.nykyjoukkue = ensimmainenJoukkue(m, 0);
   m.nykyglad = 1;
-  if (m.kuukausi == 13) vuodenLoppu(peli);
+  if (m.kuukausi == 13) {
+    kirjaaVuodenLoppu(peli.historia, m);
+    vuodenLoppu(peli);
+  }
+  kirjaaKuukausi(peli.historia, m);
   naytaOtsikossa(peli, m.nykyjoukkue);
   paivitaPelaajavalikko(peli);
   paivitaVaikeusvalikko(peli.naytto, peli.maailma.vaikeus);

@@ -43,16 +43,20 @@ std::string mestaruusviesti(const Maailma& maailma, const Joukkue& mestari) {
 
 }  // namespace
 
-void jarjestaTaulukot(Maailma& maailma) {
+Sarjataulukot jarjestetytTaulukot(const Maailma& maailma) {
+  Sarjataulukot taulukot{};
   for (int16_t d = 1; d <= divisioonia; ++d) {
     Joukkuemerkit sijoitettu{};
     for (int16_t sijoitus = 1; sijoitus <= sijoja; ++sijoitus) {
       const int16_t t = parasJaljella(maailma, d, sijoitettu);
       sijoitettu[static_cast<std::size_t>(t)] = true;
-      maailma.sarjataulukko[sijoitus][d] = t;
+      taulukot[sijoitus][d] = t;
     }
   }
+  return taulukot;
 }
+
+void jarjestaTaulukot(Maailma& maailma) { maailma.sarjataulukko = jarjestetytTaulukot(maailma); }
 
 void palkitse(Peli& peli, int16_t joukkue, const Palkinto& palkinto, const std::string& viesti) {
   Joukkue& voittaja = peli.maailma.joukkueet[joukkue];

@@ -6,13 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "core/maailma.h"
+
 namespace ulvera {
 
-struct Maailma;
 struct Peli;
 
-// sarjataulukko[rank][division] from the teams' league wins. A tie goes to the
-// team on the lower place (sija), so a division without wins reads places 1..4.
+// [rank][division] -> team, as sarjataulukko holds it.
+using Sarjataulukot = Taulu2<int16_t, sijoja + 1, divisioonia + 1>;
+
+// The tables from the teams' league wins. A tie goes to the team on the lower
+// place (sija), so a division without wins reads places 1..4.
+Sarjataulukot jarjestetytTaulukot(const Maailma& maailma);
+
+// sarjataulukko as jarjestetytTaulukot orders it.
 void jarjestaTaulukot(Maailma& maailma);
 
 // The reward of a title, the league's or the cup's.

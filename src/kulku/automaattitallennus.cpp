@@ -102,14 +102,14 @@ Jarjestys uusimmaksi(int paikka, const Jarjestys& jarjestys) {
 
 // The first slot that takes the game becomes the newest. Without the record the
 // file could not be found again, so a record that cannot be written fails too.
-bool tallennaVapaaseen(Maailma& maailma, const fs::path& kansio) {
+Tallennustulos tallennaVapaaseen(Peli& peli, const fs::path& kansio) {
   const Jarjestys ennen = tunnettuJarjestys(kansio);
   for (const int paikka : kirjoitusvuoro(ennen)) {
-    if (tallennaPolkuun(maailma, utf8Polku(paikanPolku(kansio, paikka)))) {
-      return kirjoitaKirjanpito(kansio, uusimmaksi(paikka, ennen));
-    }
+    const Tallennustulos tulos = tallennaPolkuun(peli, utf8Polku(paikanPolku(kansio, paikka)));
+    if (tulos == Tallennustulos::epaonnistui) continue;
+    return kirjoitaKirjanpito(kansio, uusimmaksi(paikka, ennen)) ? tulos : Tallennustulos::epaonnistui;
   }
-  return false;
+  return Tallennustulos::epaonnistui;
 }
 
 bool kansioValmiina(const fs::path& kansio) {
@@ -124,11 +124,15 @@ bool kansioValmiina(const fs::path& kansio) {
 void automaattitallennus(Peli& peli) {
   if (peli.automaattikansio.empty() || !voiTallentaa(peli)) return;
   const fs::path kansio = tiedostopolku(peli.automaattikansio);
-  if (kansioValmiina(kansio) && tallennaVapaaseen(peli.maailma, kansio)) {
-    merkitseTallennetuksi(peli);
-    return;
+  switch (kansioValmiina(kansio) ? tallennaVapaaseen(peli, kansio) : Tallennustulos::epaonnistui) {
+    case Tallennustulos::tallennettu:
+      return merkitseTallennetuksi(peli);
+    case Tallennustulos::ilman_historiaa:
+      merkitseTallennetuksi(peli);
+      return naytaKommentti(peli, "Automaattisen tallennuksen historia jäi tallentamatta.");
+    case Tallennustulos::epaonnistui:
+      return naytaKommentti(peli, "Automaattinen tallennus epäonnistui.");
   }
-  naytaKommentti(peli, "Automaattinen tallennus epäonnistui.");
 }
 
 std::vector<std::string> automaattitallennuksetUusinEnsin(const std::string& kansio) {

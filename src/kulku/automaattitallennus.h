@@ -33,8 +33,9 @@ inline constexpr const char* automaattitallennusten_jarjestys = "automaattitalle
 // missing): a slot the record does not name first, else the one written longest
 // ago; a slot that cannot be written is passed over for the next. Does nothing
 // when the folder is empty or the game cannot be saved now. Only when no slot
-// takes the game, or the record cannot be written, one commentary line tells it;
-// success leaves the commentary as it was.
+// takes the game, the record cannot be written or the history's companion was
+// left unwritten, one commentary line tells it; success leaves the commentary as
+// it was.
 void automaattitallennus(Peli& peli);
 
 // The autosave files that are regular files, as UTF-8 paths, the one written last

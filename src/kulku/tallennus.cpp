@@ -2,20 +2,24 @@
 #include "kulku/tallennus.h"
 
 #include "calendar/cup_polku.h"
+#include "calendar/historian_kirjaus.h"
 #include "calendar/kaupunki.h"
-#include "peli/otsikkorivi.h"
 #include "calendar/ottelupaiva.h"
 #include "calendar/pelaajat.h"
 #include "calendar/sarja.h"
 #include "core/kaikkien_aikojen.h"
-#include "peli/peli.h"
+#include "kulku/historiatiedosto.h"
 #include "kulku/komennot.h"
+#include "peli/otsikkorivi.h"
+#include "peli/peli.h"
 
 namespace ulvera {
 namespace {
 
 constexpr const char* suodatin = "Ulvera 5 tallennustiedosto (*.UL5)|*.UL5";
 constexpr const char* paate = "UL5";
+constexpr const char* historia_jai_tallentamatta =
+    "Tilanne on talletettu, mutta sen historiaa ei voitu tallentaa.";
 
 void avausEpaonnistui(Peli& peli) {
   peli.esitys.odotuskursori(false);
@@ -53,10 +57,13 @@ bool voiTallentaa(const Peli& peli) {
   return m.kaynnissa && !ottelutKaynnissa(peli) && m.kuukausi >= 1 && m.kuukausi <= 12;
 }
 
-bool tallennaPolkuun(Maailma& maailma, const std::string& polku) {
-  paivitaKaikkienAikojen(maailma);
-  tallennaCuppolku(maailma);
-  return kirjoitaTallennus(polku, koodaaTallennus(maailma));
+Tallennustulos tallennaPolkuun(Peli& peli, const std::string& polku) {
+  paivitaKaikkienAikojen(peli.maailma);
+  tallennaCuppolku(peli.maailma);
+  const Tallennusdata data = koodaaTallennus(peli.maailma);
+  if (!kirjoitaTallennus(polku, data)) return Tallennustulos::epaonnistui;
+  return kirjoitaHistoria(polku, peli.historia, data) ? Tallennustulos::tallennettu
+                                                      : Tallennustulos::ilman_historiaa;
 }
 
 Tallennusdata tallennuskuva(const Maailma& maailma) {
@@ -79,11 +86,12 @@ void tallenna(Peli& peli) {
   const auto polku = peli.esitys.tallennaTiedosto({"Tallenna nimellä...", paate, suodatin});
   if (!polku) return naytaKommentti(peli, "Tilannetta ei talletettu.");
   peli.esitys.odotuskursori(true);
-  const bool onnistui = tallennaPolkuun(peli.maailma, *polku);
+  const Tallennustulos tulos = tallennaPolkuun(peli, *polku);
   peli.esitys.odotuskursori(false);
-  if (onnistui) {
+  if (tulos != Tallennustulos::epaonnistui) {
     merkitseTallennetuksi(peli);
-    return naytaKommentti(peli, "Tilanne on talletettu.");
+    return naytaKommentti(
+        peli, tulos == Tallennustulos::tallennettu ? "Tilanne on talletettu." : historia_jai_tallentamatta);
   }
   peli.esitys.naytaViesti("Tiedoston tallennuksessa tapahtui virhe!");
   naytaKommentti(peli, "Tilannetta ei talletettu.");
@@ -110,8 +118,14 @@ bool avaaPolusta(Peli& peli, const std::string& polku) {
   }
   rakennaJohdetut(*uusi);
   peli.maailma = std::move(*uusi);
+  LuettuHistoria historia = lueHistoria(polku, *data);
+  peli.historia = std::move(historia.historia);
+  if (historia.tulos != Historianluku::luettu) kirjaaKuukausi(peli.historia, peli.maailma);
   peli.naytto.unohdaKatselu();
   naytaAvattuPeli(peli);
+  if (historia.tulos == Historianluku::vioittunut) {
+    naytaKommentti(peli, "Historiatiedosto oli vioittunut, joten historia alkaa tästä kuukaudesta.");
+  }
   merkitseTallennetuksi(peli);
   return true;
 }

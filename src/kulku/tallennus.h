@@ -24,16 +24,21 @@ bool voiTallentaa(const Peli& peli);
 // Refused while the month's matches run and outside months 1..12.
 void tallenna(Peli& peli);
 
+// What a write left on disk: nothing new, the save without its history, or both.
+enum class Tallennustulos { epaonnistui, ilman_historiaa, tallennettu };
+
 // The write behind "Tallenna..." and the autosave: brings the all-time list up to
 // date, copies the cup bracket into the teams and writes the file as
-// kirjoitaTallennus does. False when the write failed.
-bool tallennaPolkuun(Maailma& maailma, const std::string& polku);
+// kirjoitaTallennus does, then the history's companion beside it.
+Tallennustulos tallennaPolkuun(Peli& peli, const std::string& polku);
 
 // Reads a game through the open dialog and rebuilds everything derived from it.
 // True when a game was loaded; refused while the month's matches run.
 bool avaa(Peli& peli);
 
 // The same load from a path the player already named (a file given to the program).
+// The history comes from the save's companion; without a companion that belongs
+// to the save it starts at the loaded month, and a damaged one is told of.
 bool avaaPolusta(Peli& peli, const std::string& polku);
 
 // The bytes a save of the game would write now; the game itself is not touched.

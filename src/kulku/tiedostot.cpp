@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <random>
 #include <string_view>
@@ -46,17 +48,17 @@ bool onTavallinen(int kuvaaja) {
   return ::fstat(kuvaaja, &tila) == 0 && S_ISREG(tila.st_mode);
 }
 
+// Grows with what it reads, so a generous limit costs nothing for a small file.
 std::optional<std::vector<uint8_t>> lueKaikki(int kuvaaja, std::size_t enintaan) {
-  std::vector<uint8_t> data(enintaan);
-  std::size_t luettu = 0;
-  while (luettu < enintaan) {
-    const ssize_t n = ::read(kuvaaja, data.data() + luettu, enintaan - luettu);
+  std::vector<uint8_t> data;
+  std::array<uint8_t, 1 << 16> puskuri{};
+  while (data.size() < enintaan) {
+    const ssize_t n = ::read(kuvaaja, puskuri.data(), std::min(puskuri.size(), enintaan - data.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) break;
-    luettu += static_cast<std::size_t>(n);
+    data.insert(data.end(), puskuri.begin(), puskuri.begin() + n);
   }
-  data.resize(luettu);
   return data;
 }
 

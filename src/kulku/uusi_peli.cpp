@@ -145,6 +145,7 @@ void rakennaMaailma(Peli& peli, const std::vector<std::string>& nimet) {
   peli.naytto.kaupunki.nappi(kaupunginnappi::lopetus).teksti =
       nimet.size() == 1 ? "Aloita Taistelut" : "Seuraava pelaaja / Aloita Taistelut";
   peli.maailma = Maailma{};
+  peli.historia = Historia{};
   peli.naytto.unohdaKatselu();
   Maailma& m = peli.maailma;
   m.vaikeus = vaikeus_normaali;

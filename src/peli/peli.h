@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/historia.h"
 #include "core/luettelot.h"
 #include "core/maailma.h"
 #include "core/noppa.h"
@@ -37,6 +38,7 @@ struct Peli {
   Esitys& esitys;
   Noppa noppa;
   Maailma maailma;
+  Historia historia;  // kept beside the world, never in its save file
   Vuoro vuoro;  // what the game waits for
   Naytto naytto;
   Pelinkulku kulku;

@@ -104,7 +104,8 @@ TEST_F(Automaattitallennus, KuukaudenAlutKiertavatKolmeaTiedostoaJaOmatTiedostot
   EXPECT_EQ(nimetKansiossa(kansio),
             (std::set<std::string>{"oma.UL5", "automaattitallennus-1.UL5.txt", automaattitallennukset[0],
                                    automaattitallennukset[1], automaattitallennukset[2],
-                                   automaattitallennusten_jarjestys}));
+                                   "automaattitallennus-1.UL5H", "automaattitallennus-2.UL5H",
+                                   "automaattitallennus-3.UL5H", automaattitallennusten_jarjestys}));
   EXPECT_EQ(sisalto(oma), "oma peli");
   EXPECT_EQ(fs::last_write_time(oma), omanAika);
   EXPECT_EQ(sisalto(muistio), "muistiinpanot");

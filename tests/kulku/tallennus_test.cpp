@@ -59,7 +59,7 @@ TEST_F(Tallennus, TallennettuPeliPalaaSamanaJaJohdetutRakennetaanUudelleen) {
   tallennaTiedostoon(polku);
   EXPECT_EQ(peli.naytto.teksti, "Tilanne on talletettu.");
   EXPECT_EQ(fs::file_size(polku), 70012U);
-  EXPECT_EQ(nimetKansiossa(kansio), std::set<std::string>{"peli.UL5"});
+  EXPECT_EQ(nimetKansiossa(kansio), (std::set<std::string>{"peli.UL5", "peli.UL5H"}));
   const Maailma tallennettu = peli.maailma;
 
   // The game goes on and is then loaded back.

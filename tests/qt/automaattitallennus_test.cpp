@@ -78,7 +78,8 @@ class Automaattitallennus : public QObject {
     }
     QCOMPARE(QDir(kansio_).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{QString::fromUtf8(ulvera::automaattitallennusten_jarjestys),
-                          QString::fromUtf8(ulvera::automaattitallennukset[0])}));
+                          QString::fromUtf8(ulvera::automaattitallennukset[0]),
+                          QStringLiteral("automaattitallennus-1.UL5H")}));
 
     Sovellus sovellus(2);
     sovellus.kaynnista();

@@ -81,13 +81,15 @@ TEST_F(Tallennuskansio, JokaisenKuukaudenTallennusAukeaaPeliinJaLuetaanSamoiksiT
   ASSERT_TRUE(tulos.rikkeet.empty()) << tulos.rikkeet.front();
 
   std::vector<std::string> nimet;
-  for (const auto& tiedosto : std::filesystem::directory_iterator(kansio)) nimet.push_back(tiedosto.path().filename().string());
+  for (const auto& tiedosto : std::filesystem::directory_iterator(kansio)) {
+    if (tiedosto.path().extension() == ".UL5") nimet.push_back(tiedosto.path().filename().string());
+  }
   std::sort(nimet.begin(), nimet.end());
   ASSERT_EQ(nimet.size(), 13U);
   EXPECT_EQ(nimet.front(), "0900-01.UL5");
   EXPECT_EQ(nimet.back(), "0901-01.UL5");
 
-  for (const std::string& nimi : nimet) {
+  for (std::size_t kuukausia = 1; const std::string& nimi : nimet) {
     const std::string polku = (kansio / nimi).string();
     const auto data = lueTallennus(polku);
     ASSERT_TRUE(data) << nimi;
@@ -103,6 +105,8 @@ TEST_F(Tallennuskansio, JokaisenKuukaudenTallennusAukeaaPeliinJaLuetaanSamoiksiT
     EXPECT_EQ(peli.naytto.teksti, "Tilanne on avattu.") << nimi;
     EXPECT_EQ(peli.maailma.vuosi, std::stoi(nimi.substr(0, 4))) << nimi;
     EXPECT_EQ(peli.maailma.kuukausi, std::stoi(nimi.substr(5, 2))) << nimi;
+    // Its companion brings every month start so far.
+    EXPECT_EQ(peli.historia.joukkue(1).kuukaudet.size(), kuukausia++) << nimi;
   }
 }
 

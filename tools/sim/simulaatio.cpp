@@ -10,6 +10,7 @@
 #include "calendar/sarjataulukko.h"
 #include "core/luettelot.h"
 #include "core/teksti.h"
+#include "kulku/historiatiedosto.h"
 #include "kulku/komennot.h"
 #include "kulku/maailman_tarkistus.h"
 #include "kulku/pelinkulku.h"
@@ -91,6 +92,10 @@ class Simulaatio {
     tulos_.eroja = autopilotti_.eroja();
     tulos_.tulokkaita = autopilotti_.tulokkaita();
     tulos_.vastaamattomia = esitys_.vastaamattomat;
+    tulos_.historia = peli_.historia;
+    for (int16_t t = 1; t <= joukkueita; ++t) {
+      tulos_.nimet[static_cast<std::size_t>(t)] = peli_.maailma.joukkue(t).nimi.trimmattu();
+    }
     return tulos_;
   }
 
@@ -120,14 +125,16 @@ class Simulaatio {
     esitys_.tapahtumat.clear();
   }
 
-  // The file just written loads back and writes again byte for byte.
+  // The file just written loads back and writes again byte for byte, and its
+  // companion brings back the whole history.
   void tarkistaTallennus(const std::string& polku) {
     const std::optional<Tallennusdata> kuva = lueTallennus(polku);
     const std::optional<Maailma> luettu = kuva ? puraTallennus(peli_.luettelot, *kuva) : std::nullopt;
-    if (!luettu) {
-      rike("tallennusta ei voi avata: " + polku);
-    } else if (koodaaTallennus(*luettu) != *kuva) {
-      rike("avattu tallennus ei tallennu samana: " + polku);
+    if (!luettu) return rike("tallennusta ei voi avata: " + polku);
+    if (koodaaTallennus(*luettu) != *kuva) rike("avattu tallennus ei tallennu samana: " + polku);
+    const LuettuHistoria historia = lueHistoria(polku, *kuva);
+    if (historia.tulos != Historianluku::luettu || historia.historia != peli_.historia) {
+      rike("historia ei palaa samana: " + historiapolku(polku));
     }
   }
 

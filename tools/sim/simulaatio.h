@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/historia.h"
 #include "core/vakiot.h"
 
 namespace ulvera {
@@ -52,6 +53,8 @@ struct Simulaatiotulos {
   int eroja = 0;
   int tulokkaita = 0;
   std::optional<std::string> paattyi;  // why the game ended before its last year
+  Historia historia;                   // every team's month starts and year ends
+  std::array<std::string, joukkueita + 1> nimet;  // the teams' names as the run ended, trimmed
 };
 
 // A new game of autopiloted players "Autopilotti 1".. with ready squads, at the

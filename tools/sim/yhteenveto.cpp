@@ -61,6 +61,33 @@ void kausiJsonina(Json& j, const Kausi& kausi) {
   j.sulje().sulje();
 }
 
+// Each record as one row of numbers, its columns named once above them.
+constexpr std::array<std::string_view, 9> kuukauden_sarakkeet = {
+    "year", "month", "division", "place", "league_wins", "money", "board", "gladiators", "skill_sum"};
+constexpr std::array<std::string_view, 7> vuoden_sarakkeet = {"year",     "division",  "place", "league_wins",
+                                                              "champion", "cup_round", "kills"};
+
+void historiaJsonina(Json& j, const Simulaatiotulos& tulos) {
+  j.avaaOlio("history").lista("month_fields", kuukauden_sarakkeet).lista("year_fields", vuoden_sarakkeet);
+  j.avaaLista("teams");
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    const JoukkueenHistoria& h = tulos.historia.joukkue(t);
+    j.avaaOlio().kentta("team", t).kentta("name", tulos.nimet[static_cast<std::size_t>(t)]);
+    j.avaaLista("months");
+    for (const Kuukausikirjaus& k : h.kuukaudet) {
+      j.lista(std::array<int32_t, 9>{k.vuosi, k.kuukausi, k.divisioona, k.sija, k.sarjavoitot, k.rahat,
+                                     k.tyytyvaisyys, k.gladiaattoreita, k.taitosumma});
+    }
+    j.sulje().avaaLista("years");
+    for (const Vuosikirjaus& v : h.vuodet) {
+      j.lista(std::array<int32_t, 7>{v.vuosi, v.divisioona, v.sija, v.sarjavoitot, v.mestari ? 1 : 0,
+                                     v.cupkierros, v.kaadot});
+    }
+    j.sulje().sulje();
+  }
+  j.sulje().sulje();
+}
+
 }  // namespace
 
 std::string yhteenvetoTekstina(const Simulaatioasetukset& asetukset, const Simulaatiotulos& tulos,
@@ -95,6 +122,7 @@ std::string yhteenvetoJsonina(const Simulaatioasetukset& asetukset, const Simula
   } else {
     j.kentta("ended_early", nullptr);
   }
+  historiaJsonina(j, tulos);
   j.kentta("elapsed_ms", millisekunteja).sulje();
   return j.teksti() + "\n";
 }

@@ -14,7 +14,8 @@ std::string yhteenvetoTekstina(const Simulaatioasetukset& asetukset, const Simul
 
 // Keys: seed, years, players, difficulty, seasons (year, champion, cup_winner,
 // battles, tables), battles, months, violations, unanswered_questions,
-// resignations, newcomers, ended_early, elapsed_ms.
+// resignations, newcomers, ended_early, history (month_fields, year_fields and
+// teams: team, name, months and years as rows of those fields), elapsed_ms.
 std::string yhteenvetoJsonina(const Simulaatioasetukset& asetukset, const Simulaatiotulos& tulos,
                               int64_t millisekunteja);
 
