@@ -22,6 +22,7 @@
 #include "peli/sallitut.h"
 #include "races/nimen_vaihto.h"
 #include "races/rotutaulu.h"
+#include "sivut/historia.h"
 #include "sivut/tilastot.h"
 
 namespace ulvera {
@@ -166,6 +167,8 @@ void valikkokomento(Peli& peli, Komento komento) {
       return annaPotkut(peli);
     case Komento::Rotutaulu:
       return naytaRotutaulu(peli);
+    case Komento::Historia:
+      return naytaHistoria(peli);
     case Komento::Tietoja:
       return peli.esitys.naytaViesti(tietojaTeksti(), "Tietoja...");
     default:

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/historianakyma.h"
+
 namespace ulvera {
 
 // The labels of the bracket window acuppi. Match m, side s of a round is at index
@@ -60,6 +62,8 @@ class Esitys {
   virtual void naytaSivu(const std::string& teksti, const std::string& otsikko) = 0;
   // The cup bracket window with the names on every place of the bracket.
   virtual void naytaCup(const Cupnimet& nimet, const std::string& otsikko) = 0;
+  // The history window: charts over the months and the table of seasons.
+  virtual void naytaHistoria(const Historianakyma& nakyma) = 0;
   // File dialogs: a path, or nothing when cancelled.
   virtual std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) = 0;
   virtual std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) = 0;

@@ -70,6 +70,11 @@ void SkriptattuEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikk
   kirjaa({Laji::Cup, rivit, otsikko});
 }
 
+void SkriptattuEsitys::naytaHistoria(const Historianakyma& nakyma) {
+  historia = nakyma;
+  kirjaa({Laji::Historia, nakyma.joukkueet[static_cast<std::size_t>(nakyma.valittu)].nimi, "Historia"});
+}
+
 std::optional<std::string> SkriptattuEsitys::avaaTiedosto(const Tiedostokysely& kysely) {
   kirjaa({Laji::Avaus, kysely.suodatin, kysely.otsikko});
   return seuraava(tiedostot, std::optional<std::string>{});

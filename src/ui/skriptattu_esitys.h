@@ -16,7 +16,7 @@ namespace ulvera {
 
 class SkriptattuEsitys : public Esitys {
  public:
-  enum class Laji { Viesti, Kysymys, Tekstikysely, Valinta, Sivu, Cup, Avaus, Tallennus, Ohje };
+  enum class Laji { Viesti, Kysymys, Tekstikysely, Valinta, Sivu, Cup, Historia, Avaus, Tallennus, Ohje };
 
   struct Tapahtuma {
     Laji laji;
@@ -40,6 +40,7 @@ class SkriptattuEsitys : public Esitys {
   std::function<void()> ennenDialogia;
   int vastaamattomat = 0;
   bool odotuskursoriPaalla = false;
+  std::optional<Historianakyma> historia;  // what the history window was last given
 
   void naytaViesti(const std::string& teksti, const std::string& otsikko, Viestikuvake kuvake) override;
   bool kysy(const std::string& teksti, const std::string& otsikko, Oletusvastaus oletus) override;
@@ -49,6 +50,8 @@ class SkriptattuEsitys : public Esitys {
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
   void naytaCup(const Cupnimet& nimet, const std::string& otsikko) override;
+  // Recorded with the chosen team's name.
+  void naytaHistoria(const Historianakyma& nakyma) override;
   std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
   std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
   void naytaOhje() override;

@@ -70,6 +70,8 @@ constexpr Valikkorivi tilastot[] = {
     {"menu_jouvoittoind", "Joukkueiden voittoprosentit", "", K::Voittoprosentit},
     {"menu_joukovuus", "Joukkueiden kovuusindeksit", "Ctrl+J", K::Kovuusindeksit},
     {"menu_joupalkka", "Joukkueiden palkkamenot", "Ctrl+Y", K::Palkkamenot},
+    {"menu_th", "-", "", K::Erotin},
+    {"menu_historia", "Historia", "Ctrl+H", K::Historia},
 };
 
 constexpr Valikkorivi apua[] = {

@@ -53,6 +53,7 @@ enum class Komento : int16_t {
   Voittoprosentit,
   Kovuusindeksit,
   Palkkamenot,
+  Historia,
   Ohje,
   Rotutaulu,
   Tietoja,

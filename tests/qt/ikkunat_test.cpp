@@ -91,9 +91,10 @@ const std::vector<OdotettuValikko> odotettuValikkopalkki = {
       {"CUP-voitot", ""},
       {"Joukkueiden voittoprosentit", ""},
       {"Joukkueiden kovuusindeksit", "Ctrl+J"},
-      {"Joukkueiden palkkamenot", "Ctrl+Y"}}},
-    {"&Apua",
-     {{"Ohje", "F1"}, {"-", ""}, {"Rotujen ominaisuudet", ""}, {"-", ""}, {"Tietoja...", ""}}},
+      {"Joukkueiden palkkamenot", "Ctrl+Y"},
+      {"-", ""},
+      {"Historia", "Ctrl+H"}}},
+    {"&Apua", {{"Ohje", "F1"}, {"-", ""}, {"Rotujen ominaisuudet", ""}, {"-", ""}, {"Tietoja...", ""}}},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/ohjelma.h"
 #include "ui/qt/dialogit.h"
+#include "ui/qt/historiaikkuna.h"
 #include "ui/qt/tyyli.h"
 
 namespace ulvera::qt {
@@ -144,6 +145,12 @@ void QtEsitys::naytaCup(const Cupnimet& nimet, const std::string& otsikko) {
   paivita_();
   Cupikkuna ikkuna(nakyvaIkkuna());
   ikkuna.nayta(nimet, qs(otsikko));
+}
+
+void QtEsitys::naytaHistoria(const Historianakyma& nakyma) {
+  paivita_();
+  Historiaikkuna ikkuna(nakyma, nakyvaIkkuna());
+  ikkuna.exec();
 }
 
 std::optional<std::string> QtEsitys::tiedostodialogi(const Tiedostokysely& kysely, bool tallennus) {

@@ -38,6 +38,7 @@ class QtEsitys : public Esitys {
               const std::string& viimeinen = "Peruuta") override;
   void naytaSivu(const std::string& teksti, const std::string& otsikko) override;
   void naytaCup(const Cupnimet& nimet, const std::string& otsikko) override;
+  void naytaHistoria(const Historianakyma& nakyma) override;
   std::optional<std::string> avaaTiedosto(const Tiedostokysely& kysely) override;
   std::optional<std::string> tallennaTiedosto(const Tiedostokysely& kysely) override;
   void naytaOhje() override;
