@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPixmap>
@@ -20,6 +21,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "core/vakiot.h"
@@ -34,11 +36,9 @@ constexpr qreal ohut_viiva = 1.5;
 // A month's place on the shared axis: the year, and its months as twelfths.
 qreal kuukausiluku(const Kuukausikirjaus& k) { return k.vuosi + (k.kuukausi - 1) / 12.0; }
 
-QString kuukaudenNimi(qreal x) {
-  const long luku = std::lround(x * 12.0);
-  const std::string_view nimi = kuukaudet[static_cast<std::size_t>(luku % 12 + 1)];
-  return QString::fromUtf8(nimi.data(), static_cast<qsizetype>(nimi.size())) + ' ' +
-         QString::number(luku / 12);
+QString kuukaudenNimi(const Kuukausikirjaus& k) {
+  const std::string_view nimi = kuukaudet[static_cast<std::size_t>(k.kuukausi)];
+  return QString::fromUtf8(nimi.data(), static_cast<qsizetype>(nimi.size())) + ' ' + QString::number(k.vuosi);
 }
 
 QString sijaTekstina(qreal y) {
@@ -136,6 +136,51 @@ QString cupTekstina(int16_t kierros) {
                                                  : QString{};
 }
 
+// The month nearest the axis value x and every shown team's value in it; empty
+// where nobody has a point.
+QString kuukaudenArvot(const Historianakyma& nakyma, const std::vector<int16_t>& joukkueet,
+                       const Mittari& mittari, qreal x) {
+  const long kuukausi = std::lround(x * 12.0);
+  QString teksti;
+  for (const int16_t t : joukkueet) {
+    for (const Kuukausikirjaus& k : nakyma.historia.joukkue(t).kuukaudet) {
+      if (std::lround(kuukausiluku(k) * 12.0) != kuukausi) continue;
+      if (teksti.isEmpty()) teksti = kuukaudenNimi(k);
+      teksti += '\n' + qs(nakyma.joukkueet[static_cast<std::size_t>(t)].nimi) + QStringLiteral(": ") +
+                mittari.teksti(mittari.arvo(k));
+      break;
+    }
+  }
+  return teksti;
+}
+
+// A chart whose pointer names the month under it and every team's value there.
+class Kaavionakyma : public QChartView {
+ public:
+  using Kuvaus = std::function<QString(qreal kuukausi)>;
+  explicit Kaavionakyma(QWidget* isa) : QChartView(new QChart, isa) {}
+  void asetaKuvaus(Kuvaus kuvaus) { kuvaus_ = std::move(kuvaus); }
+
+ protected:
+  // The view's own tooltip handling would hide ours: it speaks for its items only.
+  bool viewportEvent(QEvent* tapahtuma) override {
+    if (tapahtuma->type() != QEvent::ToolTip) return QChartView::viewportEvent(tapahtuma);
+    const auto* ohje = static_cast<QHelpEvent*>(tapahtuma);
+    const QPointF kohta = ohje->pos();
+    const QString teksti =
+        chart()->plotArea().contains(kohta) && kuvaus_ ? kuvaus_(chart()->mapToValue(kohta).x()) : QString{};
+    if (teksti.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(ohje->globalPos(), teksti, viewport());
+    }
+    return true;
+  }
+
+ private:
+  Kuvaus kuvaus_;
+};
+
 }  // namespace
 
 Historiaikkuna::Historiaikkuna(Historianakyma nakyma, QWidget* isanta)
@@ -166,7 +211,7 @@ Historiaikkuna::Historiaikkuna(Historianakyma nakyma, QWidget* isanta)
 
   auto* kaaviot = new QGridLayout;
   for (std::size_t i = 0; i < mittarit.size(); ++i) {
-    auto* nakyma_kaavio = new QChartView(new QChart, this);
+    auto* nakyma_kaavio = new Kaavionakyma(this);
     nakyma_kaavio->setObjectName(QString::fromLatin1(mittarit[i].kontrolli));
     nakyma_kaavio->setRenderHint(QPainter::Antialiasing);
     nakyma_kaavio->setMinimumSize(240, 170);
@@ -181,6 +226,7 @@ Historiaikkuna::Historiaikkuna(Historianakyma nakyma, QWidget* isanta)
                                       QStringLiteral("Mestaruus"), QStringLiteral("CUP"),
                                       QStringLiteral("Kaadot")});
   kaudet_->verticalHeader()->hide();
+  kaudet_->verticalHeader()->setDefaultSectionSize(kaudet_->fontMetrics().height() + 6);
   kaudet_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   kaudet_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   kaudet_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -278,13 +324,6 @@ void Historiaikkuna::piirraKaaviot() {
       QPen kyna(vari(j.vari));
       kyna.setWidthF(*t == valittu_ ? paksu_viiva : ohut_viiva);
       sarja->setPen(kyna);
-      const QString nimi = qs(j.nimi);
-      const auto teksti = mittari.teksti;
-      connect(sarja, &QLineSeries::hovered, this, [nimi, teksti](const QPointF& kohta, bool paalla) {
-        if (!paalla) return QToolTip::hideText();
-        QToolTip::showText(QCursor::pos(), nimi + QStringLiteral("\n") + kuukaudenNimi(kohta.x()) +
-                                               QStringLiteral(": ") + teksti(kohta.y()));
-      });
       kaavio->addSeries(sarja);
     }
     QAbstractAxis* x = kuukausiakseli(alku, loppu);
@@ -299,6 +338,9 @@ void Historiaikkuna::piirraKaaviot() {
     QChart* vanha = kaaviot_[i]->chart();
     kaaviot_[i]->setChart(kaavio);
     delete vanha;
+    static_cast<Kaavionakyma*>(kaaviot_[i])->asetaKuvaus([this, joukkueet, &mittari](qreal kohta) {
+      return kuukaudenArvot(nakyma_, joukkueet, mittari, kohta);
+    });
   }
 }
 
