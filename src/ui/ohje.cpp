@@ -85,7 +85,8 @@ constexpr Ohjeluku luvut[] = {
      "Pelaaja: pelaajan joukkueen valinta (F5-F8), joukkueen nimen vaihto, eroanomus ja uuden pelaajan "
      "liittyminen.\n"
      "Gladiaattori: nimen vaihto, loitsun unohtaminen ja potkujen antaminen.\n"
-     "Tilastot: kaatolistat ja muut TOP 10 -listat.\n"
+     "Tilastot: kaatolistat ja muut TOP 10 -listat sekä Historia (Ctrl+H): joukkueiden sarjasijat, "
+     "rahat, johtoportaan tyytyväisyys ja vahvuus kuukausittain kaavioina ja kaudet taulukkona.\n"
      "Apua: tämä ohje (F1), rotujen ominaisuudet ja tietoja ohjelmasta."},
     {"Näppäimistö",
      "Kaiken voi tehdä myös näppäimistöllä.\n\n"
@@ -97,7 +98,8 @@ constexpr Ohjeluku luvut[] = {
      "tuplanapsautus\n"
      "Kysymykset – Enter tai K vastaa Kyllä, Esc tai E vastaa Ei\n"
      "Valintaikkuna – numerot 1–4 tai nuolet ja Enter; Esc peruu\n"
-     "Tekstisivut, CUP-taulukko ja ohje – Enter tai Esc sulkee"},
+     "Tekstisivut, CUP-taulukko ja ohje – Enter tai Esc sulkee\n"
+     "Historia – nuolet vaihtavat joukkuetta; Esc sulkee"},
     {"Tallennus",
      "Tiedosto-valikon Tallenna ja Avaa tallentavat ja avaavat pelin *.UL5-tiedostona. Ottelujen aikana "
      "peliä ei voi tallentaa.\n\n"
@@ -106,6 +108,8 @@ constexpr Ohjeluku luvut[] = {
      "uusimman automaattisen tallennuksen, ja napin alla lukee, minkä joukkueen peli ja mikä kuukausi "
      "siitä jatkuu. Pelin voi avata myös antamalla tallennustiedoston "
      "ohjelmalle, esimerkiksi kaksoisnapsauttamalla sitä.\n\n"
+     "Joukkueiden historia tallentuu jokaisen tallennuksen viereen omaan *.UL5H-tiedostoonsa. "
+     "Tallennus aukeaa ilmankin: historia alkaa silloin avatusta kuukaudesta.\n\n"
      "Jos peliä on muutettu viimeisen tallennuksen jälkeen, Lopeta kysyy ensin, haluatko varmasti "
      "lopettaa."},
 };

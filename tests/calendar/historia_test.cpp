@@ -10,6 +10,8 @@
 #include "../kulku/tallennus_kehys.h"
 #include "calendar/historian_kirjaus.h"
 #include "calendar/sarja.h"
+#include "kulku/komennot.h"
+#include "ui/joukkuevarit.h"
 
 namespace ulvera {
 namespace {
@@ -90,6 +92,30 @@ TEST_F(HistorianVuosi, VuodenLoppuTaulukoineenCupeineenJaSiirtoineen) {
 TEST_F(HistorianVuosi, SiemenPaattaaPisteet) {
   EXPECT_EQ(historia(1).kuukaudet.front(), (Kuukausikirjaus{900, 1, 4, 4, 0, 890, 70, 4, 149}));
   EXPECT_EQ(historia(1).vuodet.front(), (Vuosikirjaus{900, 4, 2, 5, false, 1, 18}));
+}
+
+// "Historia" opens on the current human team with every team's colour, and a new
+// game's history starts afresh.
+TEST_F(HistorianVuosi, IkkunaAukeaaJaUusiPeliAloittaaAlusta) {
+  valikkokomento(peli, Komento::Historia);
+  ASSERT_TRUE(esitys.historia.has_value());
+  EXPECT_EQ(esitys.tekstitLajia(SkriptattuEsitys::Laji::Historia),
+            std::vector<std::string>{peli.maailma.joukkue(peli.maailma.nykyjoukkue).nimi.trimmattu()});
+  EXPECT_EQ(esitys.historia->historia, peli.historia);
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    const Historianakyma::Joukkue& j = esitys.historia->joukkueet[static_cast<std::size_t>(t)];
+    EXPECT_EQ(j.vari, joukkueenVari(peli.maailma, t)) << t;
+    EXPECT_EQ(j.ihminen, peli.maailma.joukkue(t).tietokone == 0) << t;
+  }
+
+  esitys.tekstit = {"1", "Uudet"};
+  esitys.kyllaEi = {true};
+  ASSERT_TRUE(aloitaUusiPeli(peli));
+  kuukaudenAlku(peli);
+  for (int16_t t = 1; t <= joukkueita; ++t) {
+    EXPECT_EQ(historia(t).kuukaudet.size(), 1U) << t;
+    EXPECT_TRUE(historia(t).vuodet.empty()) << t;
+  }
 }
 
 // A world of sixteen teams laid out as a new game lays them out, each with two
